@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 
 namespace qv {
 namespace {

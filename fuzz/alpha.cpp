@@ -4,8 +4,8 @@
 
 #include "gfx/Blit.h"
 #include "gfx/BmpFile.h"
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "util/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

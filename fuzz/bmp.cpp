@@ -3,8 +3,8 @@
 
 #include "gfx/Blit.h"
 #include "gfx/BmpFile.h"
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "util/MemoryFile.h"
 
 namespace {

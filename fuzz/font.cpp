@@ -2,9 +2,9 @@
 // style, near the edges and inside a clip box.
 #include <cstdint>
 
+#include "gfx/Display.h"
 #include "gfx/Font.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > (1u << 22)) return 0;

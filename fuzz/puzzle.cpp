@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gfx/Surface.h"
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 #include "puzzle/Puzzle.h"
 #include "util/MemoryFile.h"
 

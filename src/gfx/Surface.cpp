@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/Display.h"
+#include "gfx/Display.h"
 #include "util/Buffer.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #pragma once
 #include "parts/Creature.h"
-#include "parts/PartConventions.h"
+#include "physics/PartConventions.h"
 
 namespace qv {
 

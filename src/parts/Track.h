@@ -1,6 +1,6 @@
 #pragma once
-#include "parts/PartConventions.h"
 #include "physics/GameObject.h"
+#include "physics/PartConventions.h"
 
 namespace qv {
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "physics/GameObject.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartConventions.h"
+#include "physics/PartConventions.h"
 #include "physics/World.h"
 #include "util/Stream.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "math/Geometry.h"
 #include "physics/Events.h"
-#include "physics/Geometry.h"
 #include "physics/ObjectKind.h"
 
 namespace qv {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 
 namespace qv {
 namespace {

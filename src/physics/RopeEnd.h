@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 namespace qv {
 

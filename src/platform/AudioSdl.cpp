@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/AudioOutput.h"
+#include "platform/AudioSdl.h"
 
 namespace qv {
 namespace {
@@ -109,8 +109,12 @@ class SdlAudioOutput : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeSystemAudioOutput() {
+std::unique_ptr<AudioOutput> MakeSdlAudioOutput() {
   return std::make_unique<SdlAudioOutput>();
+}
+
+void UseSdlAudio() {
+  SetSystemAudioOutputMaker(&MakeSdlAudioOutput);
 }
 
 }  // namespace qv

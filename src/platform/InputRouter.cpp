@@ -1,7 +1,7 @@
 #include "platform/InputRouter.h"
 
+#include "game/ShellClient.h"
 #include "platform/KeyMap.h"
-#include "platform/ShellClient.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "platform/KeyMap.h"
 
-#include "app/Options.h"
+#include "game/Options.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/ShellClient.h"
 #include "gfx/PngWriter.h"
 #include "platform/InputRouter.h"
-#include "platform/ShellClient.h"
 
 namespace qv {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/ShellClient.h"
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "platform/InputRouter.h"
 #include "platform/Shell.h"
 #include "platform/ShellArgs.h"
-#include "platform/ShellClient.h"
 #include "platform/SingleInstance.h"
 #include "platform/TickPacer.h"
 #include "platform/WindowIcon.h"

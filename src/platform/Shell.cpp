@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ShellClient.h"
 #include "platform/InputRouter.h"
 #include "platform/Script.h"
 #include "platform/ShellArgs.h"
-#include "platform/ShellClient.h"
 #include "platform/SingleInstance.h"
 #include "util/Folders.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 #include "physics/Rope.h"
 #include "puzzle/PuzzleHeader.h"
 #include "puzzle/ShippedLevels.h"

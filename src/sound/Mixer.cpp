@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/AudioOutput.h"
+#include "sound/AudioOutput.h"
 #include "sound/Module.h"
 #include "sound/Sample.h"
 

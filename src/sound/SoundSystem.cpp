@@ -1,6 +1,6 @@
 #include "sound/SoundSystem.h"
 
-#include "platform/AudioOutput.h"
+#include "sound/AudioOutput.h"
 #include "sound/Mixer.h"
 #include "sound/Module.h"
 #include "sound/Sample.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 namespace qv {
 

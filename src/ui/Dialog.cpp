@@ -1,9 +1,9 @@
 #include "ui/Dialog.h"
 
 #include "gfx/Surface.h"
-#include "platform/KeyMap.h"
 #include "ui/Bevel.h"
 #include "ui/Framework.h"
+#include "ui/GameKeys.h"
 #include "ui/PushButton.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "ui/Framework.h"
 
-#include "platform/KeyMap.h"
+#include "ui/GameKeys.h"
 #include "ui/PushButton.h"
 #include "ui/Screen.h"
 

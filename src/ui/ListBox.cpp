@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gfx/Surface.h"
-#include "platform/KeyMap.h"
+#include "ui/GameKeys.h"
 #include "ui/TextView.h"
 #include "ui/UiResources.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gfx/Surface.h"
-#include "platform/KeyMap.h"
 #include "ui/Bevel.h"
 #include "ui/Framework.h"
+#include "ui/GameKeys.h"
 #include "ui/PushButton.h"
 #include "ui/UiResources.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gfx/Surface.h"
-#include "platform/KeyMap.h"
+#include "ui/GameKeys.h"
 #include "ui/UiResources.h"
 
 namespace qv {

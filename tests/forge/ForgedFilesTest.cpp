@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "forge/ForgeTree.h"
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "support/TempDir.h"
 
 namespace qv::test {

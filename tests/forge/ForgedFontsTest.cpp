@@ -3,9 +3,9 @@
 #include <string>
 
 #include "forge/ForgeTree.h"
+#include "gfx/Display.h"
 #include "gfx/Font.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 
 namespace qv::test {
 namespace {

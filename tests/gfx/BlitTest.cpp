@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "gfx/Blit.h"
+#include "gfx/Display.h"
 #include "gfx/PixelFormats.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gfx/BmpWriter.h"
+#include "gfx/Display.h"
 #include "gfx/PixelFormats.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "support/TempDir.h"
 #include "util/MemoryFile.h"
 

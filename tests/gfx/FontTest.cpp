@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gfx/BmpWriter.h"
+#include "gfx/Display.h"
 #include "gfx/FontWriter.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "support/TempDir.h"
 
 namespace qv {

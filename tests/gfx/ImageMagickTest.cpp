@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "gfx/BmpFile.h"
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "support/TempDir.h"
 
 namespace qv {

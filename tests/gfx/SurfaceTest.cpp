@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "gfx/Display.h"
 #include "gfx/PixelFormats.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 
 namespace qv {
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "parts/PartConventions.h"
 #include "physics/Ball.h"
-#include "platform/Display.h"
+#include "physics/PartConventions.h"
 #include "support/RecordingSound.h"
 #include "support/TempDir.h"
 #include "util/Folders.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "parts/ObjectFactory.h"
 #include "parts/PartScene.h"
-#include "physics/ObjectFactory.h"
 #include "support/RecordingSound.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gfx/Surface.h"
-#include "parts/PartConventions.h"
+#include "physics/PartConventions.h"
 #include "physics/World.h"
 #include "sound/SoundInterface.h"
 #include "util/Folders.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "parts/PartConventions.h"
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
+#include "physics/PartConventions.h"
 #include "sound/SoundInterface.h"
 
 namespace qv {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/Ball.h"
 #include "physics/Ground.h"
 #include "physics/World.h"
-#include "platform/Display.h"
 #include "support/PhysicsFixtures.h"
 
 namespace qv {

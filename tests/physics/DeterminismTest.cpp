@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/StateHash.h"
 #include "physics/World.h"
-#include "platform/Display.h"
 #include "support/BallScene.h"
 
 namespace qv {

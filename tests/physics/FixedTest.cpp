@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 namespace qv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
-#include "parts/PartConventions.h"
 #include "physics/GameObject.h"
+#include "physics/PartConventions.h"
 #include "physics/World.h"
-#include "platform/Display.h"
 #include "support/ByteStream.h"
 #include "support/PhysicsFixtures.h"
 

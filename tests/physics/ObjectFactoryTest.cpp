@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "parts/ObjectFactory.h"
 #include "parts/PartRegistry.h"
-#include "physics/ObjectFactory.h"
 
 namespace qv {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "parts/Carrot.h"
 #include "parts/Pinion.h"
@@ -13,7 +14,6 @@
 #include "physics/RopeBlock.h"
 #include "physics/StateHash.h"
 #include "physics/World.h"
-#include "platform/Display.h"
 #include "support/RopeFixtures.h"
 
 namespace qv {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/Ball.h"
 #include "physics/ForceFields.h"
 #include "physics/World.h"
-#include "platform/Display.h"
 #include "support/PhysicsFixtures.h"
 
 namespace qv {

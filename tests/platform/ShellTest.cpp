@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
+#include "game/Options.h"
+#include "game/ShellClient.h"
 #include "gfx/Surface.h"
 #include "platform/DesktopKeys.h"
 #include "platform/InputRouter.h"
@@ -12,7 +13,6 @@
 #include "platform/Script.h"
 #include "platform/Shell.h"
 #include "platform/ShellArgs.h"
-#include "platform/ShellClient.h"
 #include "platform/SingleInstance.h"
 #include "platform/TickPacer.h"
 #include "support/TempDir.h"

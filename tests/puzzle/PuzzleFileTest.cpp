@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 #include "physics/Rope.h"
 #include "puzzle/Puzzle.h"
 #include "support/ByteStream.h"

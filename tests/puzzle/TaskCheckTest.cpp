@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 #include "physics/Rope.h"
 #include "puzzle/TaskCheck.h"
 #include "support/PhysicsFixtures.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/AudioSdl.h"
 #include "sound/SoundFixtures.h"
 
 namespace qv {
@@ -193,7 +194,8 @@ TEST(MixerThreadTest, PausedThreadMixesNothingAndStillCloses) {
 TEST(MixerThreadTest, FeedsAConsumingDeviceWhileTheUserThreadPlays) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   Mixer m;
-  if (!m.OpenDevice(11025, 8, false, 1, 8)) GTEST_SKIP() << "no SDL dummy audio driver";
+  if (!m.OpenDevice(11025, 8, false, 1, 8, MakeSdlAudioOutput()))
+    GTEST_SKIP() << "no SDL dummy audio driver";
   Sample s = MakeSample8(std::vector<std::uint8_t>(2000, 200));
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 40; ++i) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioOutput.h"
+#include "sound/AudioOutput.h"
 #include "sound/Sample.h"
 
 namespace qv::test {

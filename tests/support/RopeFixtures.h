@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gfx/Surface.h"
-#include "parts/PartConventions.h"
 #include "physics/GameObject.h"
+#include "physics/PartConventions.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
 #include "util/Stream.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Display.h"
 #include "gfx/Font.h"
 #include "gfx/FontWriter.h"
 #include "gfx/Surface.h"
-#include "platform/Display.h"
 #include "support/TempDir.h"
 #include "ui/Framework.h"
 #include "ui/Screen.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "VectorStream.h"
+#include "parts/ObjectFactory.h"
 #include "physics/LoopRope.h"
-#include "physics/ObjectFactory.h"
 #include "physics/Rope.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHeader.h"

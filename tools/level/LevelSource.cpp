@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 #include "physics/ObjectKind.h"
 
 namespace qv::level {

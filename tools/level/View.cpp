@@ -6,11 +6,12 @@
 
 #include "Commands.h"
 #include "Scene.h"
-#include "app/OptionsFile.h"
+#include "game/OptionsFile.h"
+#include "game/ShellClient.h"
+#include "platform/AudioSdl.h"
 #include "platform/KeyMap.h"
 #include "platform/Shell.h"
 #include "platform/ShellArgs.h"
-#include "platform/ShellClient.h"
 #include "sound/Mixer.h"
 #include "sound/SoundSystem.h"
 
@@ -127,6 +128,7 @@ int RunView(const Args& args) {
     return Usage(
         "view IN.pzl [--scale N] [--fullscreen] [--tick-rate N] [--headless --script FILE]");
   }
+  if (!config.headless) UseSdlAudio();
   SceneViewer viewer(rest[0], !config.headless);
   return RunShell(viewer, config);
 }

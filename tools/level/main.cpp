@@ -17,6 +17,7 @@ struct CommandEntry {
 
 const CommandEntry kCommands[] = {
     {"compile", qv::level::RunCompile, "compile SRC.txt OUT.pzl      level source to puzzle file"},
+#ifndef QV_LEVEL_BOOTSTRAP
     {"decompile", qv::level::RunDecompile,
      "decompile IN.pzl             puzzle file to level source"},
     {"simulate", qv::level::RunSimulate,
@@ -27,6 +28,7 @@ const CommandEntry kCommands[] = {
      "render IN.pzl OUT.png [--tick N] [--scale S]  draw the scene"},
     {"view", qv::level::RunView,
      "view IN.pzl [--headless --script FILE]  show the puzzle in a window; Start runs it"},
+#endif
     {"table", qv::level::RunTable,
      "table OUT.cpp [FILES]        generate the shipped-level checksums"},
 };

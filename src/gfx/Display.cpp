@@ -1,4 +1,4 @@
-#include "platform/Display.h"
+#include "gfx/Display.h"
 
 #include <cstdint>
 #include <cstring>

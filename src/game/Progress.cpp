@@ -1,4 +1,4 @@
-#include "app/Progress.h"
+#include "game/Progress.h"
 
 #include "puzzle/Puzzle.h"
 #include "util/Folders.h"

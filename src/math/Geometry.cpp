@@ -1,4 +1,4 @@
-#include "physics/Geometry.h"
+#include "math/Geometry.h"
 
 #include <cmath>
 

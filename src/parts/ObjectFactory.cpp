@@ -1,4 +1,4 @@
-#include "physics/ObjectFactory.h"
+#include "parts/ObjectFactory.h"
 
 #include "parts/PartRegistry.h"
 

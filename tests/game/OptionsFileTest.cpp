@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/OptionsFile.h"
+#include "game/OptionsFile.h"
 #include "support/TempDir.h"
 #include "util/AtomicFile.h"
 #include "util/Folders.h"

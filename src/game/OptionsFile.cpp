@@ -1,4 +1,4 @@
-#include "app/OptionsFile.h"
+#include "game/OptionsFile.h"
 
 #include "util/AtomicFile.h"
 #include "util/FileStream.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Progress.h"
+#include "game/Progress.h"
 #include "puzzle/Puzzle.h"
 #include "support/TempDir.h"
 #include "util/Folders.h"

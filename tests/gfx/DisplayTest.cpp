@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Options.h"
-#include "platform/Display.h"
+#include "game/Options.h"
+#include "gfx/Display.h"
 #include "platform/KeyMap.h"
 
 namespace qv {

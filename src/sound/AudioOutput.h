@@ -19,7 +19,11 @@ class AudioOutput {
   virtual void SetPaused(bool paused) = 0;
 };
 
-// The desktop's audio device (SDL2).
+// The platform layer says how to open the machine's audio device; until it
+// does (tools, tests) there is none and the game stays silent.
+using AudioOutputMaker = std::unique_ptr<AudioOutput> (*)();
+void SetSystemAudioOutputMaker(AudioOutputMaker maker);
+// A new output on the machine's device, or null when there is no maker.
 std::unique_ptr<AudioOutput> MakeSystemAudioOutput();
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "physics/Fixed.h"
+#include "math/Fixed.h"
 
 namespace qv {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Options.h"
+#include "game/Options.h"
 #include "util/ByteString.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "game/Options.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "parts/PartConventions.h"
+#include "physics/PartConventions.h"
 
 #include "gfx/Surface.h"
 #include "sound/SoundInterface.h"
