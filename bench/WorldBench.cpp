@@ -49,7 +49,7 @@ void BM_StepWorldDrawing(benchmark::State& state) {
   Surface screen;
   screen.Create(240, 320);
   for (auto _ : state) {
-    world.StepWorld(screen, true, 1);
+    world.StepWorld(screen);
     benchmark::ClobberMemory();
   }
   state.counters["ticks/s"] =

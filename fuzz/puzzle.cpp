@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!file.OpenBytes(data, static_cast<int>(size))) return 0;
   auto puzzle = std::make_unique<qv::Puzzle>();
   if (!puzzle->LoadFrom(file)) return 0;
-  for (int tick = 0; tick < 300; ++tick) puzzle->GetWorld().StepWorld(*screen, true, tick);
+  for (int tick = 0; tick < 300; ++tick) puzzle->GetWorld().StepWorld(*screen);
   return 0;
 }

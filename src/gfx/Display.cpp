@@ -7,10 +7,10 @@ namespace qv {
 
 DisplayInfo DesktopDisplayInfo() {
   DisplayInfo info;
-  info.width = 240;
-  info.height = 320;
+  info.width = kScreenWidth;
+  info.height = kScreenHeight;
   info.xPitch = 2;
-  info.yPitch = 480;
+  info.yPitch = kScreenWidth * 2;
   info.bitsPerPixel = 16;
   info.formatFlags = kFormatDirect565;
   info.pixelFormat = PixelFormatOfFlags(info.formatFlags);
@@ -47,8 +47,8 @@ void Present(const void* backBufferPixels, int backBufferWidth, int backBufferHe
   const std::ptrdiff_t xStep = info.xPitch / 2;
   const std::ptrdiff_t yStep = info.yPitch / 2;
   auto* rowStart = static_cast<std::uint16_t*>(frameBuffer);
-  const int rows = backBufferHeight < 320 ? backBufferHeight : 320;
-  const int cols = backBufferWidth < 240 ? backBufferWidth : 240;
+  const int rows = backBufferHeight < kScreenHeight ? backBufferHeight : kScreenHeight;
+  const int cols = backBufferWidth < kScreenWidth ? backBufferWidth : kScreenWidth;
   for (int row = 0; row < rows; ++row) {
     std::uint16_t* dest = rowStart;
     const std::uint16_t* line = src + static_cast<std::ptrdiff_t>(row) * backBufferWidth;

@@ -2,6 +2,11 @@
 
 namespace qv {
 
+// The game's screen in pixels: every page, the back buffer and the window
+// are laid out for it.
+constexpr int kScreenWidth = 240;
+constexpr int kScreenHeight = 320;
+
 // Display format flags as the frame-buffer interface reports them.
 constexpr int kFormatLandscape = 0x8;
 constexpr int kFormatDirect555 = 0x40;

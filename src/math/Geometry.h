@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "physics/Fixed.h"
+#include "math/Fixed.h"
 
 namespace qv {
 

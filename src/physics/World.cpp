@@ -21,16 +21,6 @@ bool BelowWide(std::int64_t k, Fixed bound) {
 
 }  // namespace
 
-void BackgroundColour(bool running, int levelNumber, std::uint8_t* r, std::uint8_t* g,
-                      std::uint8_t* b) {
-  static constexpr std::uint8_t kColours[4][3] = {
-      {128, 128, 255}, {120, 187, 102}, {244, 211, 148}, {134, 211, 177}};
-  const int pick = running ? (levelNumber & 3) : 0;
-  *r = kColours[pick][0];
-  *g = kColours[pick][1];
-  *b = kColours[pick][2];
-}
-
 World::World()
     : contacts_(static_cast<std::size_t>(kWorldCapacity) * kWorldCapacity, 0),
       savedVelocities_(kWorldCapacity),
@@ -306,10 +296,7 @@ void World::DrawObjects(Surface& surface) {
   }
 }
 
-void World::StepWorld(Surface& surface, bool running, int levelNumber) {
-  std::uint8_t r, g, b;
-  BackgroundColour(running, levelNumber, &r, &g, &b);
-  surface.Clear(r, g, b);
+void World::StepWorld(Surface& surface) {
   StepPhysics();
   DrawObjects(surface);
 }

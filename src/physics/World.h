@@ -58,9 +58,8 @@ class World {
   void ResolvePair(GameObject& a, GameObject& b, Vec2 point);
   bool InContact(int i, int j) const;
 
-  // One tick: background, three sub-steps, then every object draws itself.
-  // levelNumber picks the play screen's background when running.
-  void StepWorld(Surface& surface, bool running, int levelNumber = 0);
+  // One tick: three sub-steps, then every object draws itself.
+  void StepWorld(Surface& surface);
   // The three sub-steps of a tick without any drawing.
   void StepPhysics();
   void SubStep(Fixed dt);
@@ -81,10 +80,5 @@ class World {
   bool resolving_ = false;
   int resolvingCount_ = 0;
 };
-
-// The background of a tick: (128, 128, 255) unless running, then chosen by
-// the two lowest bits of the level number.
-void BackgroundColour(bool running, int levelNumber, std::uint8_t* r, std::uint8_t* g,
-                      std::uint8_t* b);
 
 }  // namespace qv

@@ -19,9 +19,6 @@
 namespace qv {
 namespace {
 
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
-
 DesktopKey DesktopKeyOfSdl(SDL_Keycode key) {
   switch (key) {
     case SDLK_LEFT:

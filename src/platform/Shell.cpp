@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/ShellClient.h"
+#include "gfx/Display.h"
 #include "platform/InputRouter.h"
 #include "platform/Script.h"
 #include "platform/ShellArgs.h"
@@ -23,9 +24,6 @@ volatile std::sig_atomic_t gTerminate = 0;
 void OnTerminate(int) {
   gTerminate = 1;
 }
-
-constexpr int kScreenWidth = 240;
-constexpr int kScreenHeight = 320;
 
 int RunHeadless(ShellClient& client, const ShellConfig& config) {
   std::vector<ScriptCommand> commands;

@@ -28,6 +28,26 @@ bool MatchShippedLevelPath(const char* path, int* number) {
   return true;
 }
 
+bool MatchesNumberedName(const std::string& name, const std::string& prefix, int* number) {
+  const std::size_t n = prefix.size();
+  if (name.size() != n + 6 || name.compare(0, n, prefix) != 0 ||
+      name.compare(n + 2, 4, ".pzl") != 0) {
+    return false;
+  }
+  const char a = name[n];
+  const char b = name[n + 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+  *number = (a - '0') * 10 + (b - '0');
+  return true;
+}
+
+int LevelNumberOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  int number = 0;
+  return MatchesNumberedName(name, "Level", &number) ? number : 0;
+}
+
 bool ShippedLevelChecksum(int n, std::uint32_t* expected) {
   if (n < 1 || n > kShippedLevelCount) return false;
   const std::uint32_t entry = ShippedLevelTable()[n - 1];

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace qv {
 
@@ -16,6 +17,12 @@ const std::uint32_t* ShippedLevelTable();
 // Whether path names a shipped level, ProgramFolder + "Levels\Level%02d.pzl"
 // (either separator after "Levels"); its number goes to *number.
 bool MatchShippedLevelPath(const char* path, int* number);
+// Whether name (no folder) is prefix + two digits + ".pzl"; the digits go to
+// *number.
+bool MatchesNumberedName(const std::string& name, const std::string& prefix, int* number);
+// The level number in a file name "LevelNN.pzl" (any folder), else 0.
+int LevelNumberOf(const std::string& path);
+
 // The table entry of level n, false for a number without a shipped file.
 bool ShippedLevelChecksum(int n, std::uint32_t* expected);
 

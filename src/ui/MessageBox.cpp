@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "ui/Framework.h"
 #include "ui/UiResources.h"
@@ -12,8 +13,8 @@ namespace {
 // The screen the box is laid out on; the game's screen before a back buffer exists.
 void ScreenSize(int* w, int* h) {
   const Surface* buffer = BackBuffer();
-  *w = buffer != nullptr ? buffer->Width() : 240;
-  *h = buffer != nullptr ? buffer->Height() : 320;
+  *w = buffer != nullptr ? buffer->Width() : kScreenWidth;
+  *h = buffer != nullptr ? buffer->Height() : kScreenHeight;
 }
 
 std::unique_ptr<PushButton> MakeButton(Screen* box, int id, const char* label) {

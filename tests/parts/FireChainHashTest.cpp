@@ -65,7 +65,7 @@ TEST(Determinism, PistolShotBombChainAndCandleBurningARopeAfter200Ticks) {
   FireChain chain;
   Surface screen;
   screen.Create(240, 320);
-  for (int tick = 0; tick < 200; ++tick) chain.scene.world.StepWorld(screen, true, 1);
+  for (int tick = 0; tick < 200; ++tick) chain.scene.world.StepWorld(screen);
   EXPECT_TRUE(chain.pistol->fired);
   EXPECT_TRUE(chain.lower->removed);
   EXPECT_TRUE(chain.upper->removed);

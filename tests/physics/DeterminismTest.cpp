@@ -19,7 +19,7 @@ TEST(Determinism, BallsOnFloorsAndSlopesAfter2000Ticks) {
   Surface screen(kFormatDirect565, 16);
   screen.Create(240, 320);
   const std::uint64_t start = StateHash(world);
-  for (int tick = 0; tick < 2000; ++tick) world.StepWorld(screen, true, 3);
+  for (int tick = 0; tick < 2000; ++tick) world.StepWorld(screen);
   const std::uint64_t hash = StateHash(world);
   EXPECT_NE(hash, start);
   EXPECT_EQ(hash, kBallSceneHashAt2000) << std::hex << "0x" << hash;

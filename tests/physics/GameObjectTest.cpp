@@ -7,14 +7,13 @@
 #include "physics/GameObject.h"
 #include "physics/PartConventions.h"
 #include "physics/World.h"
-#include "support/ByteStream.h"
 #include "support/PhysicsFixtures.h"
+#include "util/MemoryStream.h"
 
 namespace qv {
 namespace {
 
 using test::BoxAt;
-using test::ByteStream;
 using test::Probe;
 
 // A class with a kind and goals, to exercise the record and the targets.
@@ -133,7 +132,7 @@ TEST(GameObjectTest, RecordIs44BytesOfWholeUnits) {
   obj.box = Box(Fixed(-0.5), Fixed(10.75), Fixed(16), Fixed(16.5));
   obj.SetLocked(true);
   obj.SetTarget(2, true);
-  ByteStream out;
+  MemoryStream out;
   ASSERT_TRUE(obj.Save(out));
   const auto& b = out.Bytes();
   ASSERT_EQ(b.size(), static_cast<std::size_t>(kObjectRecordSize));
@@ -154,7 +153,7 @@ TEST(GameObjectTest, RecordIs44BytesOfWholeUnits) {
 TEST(GameObjectTest, LoadReadsTheRecordAfterItsHeader) {
   Kinded source;
   source.box = BoxAt(12, -7, 20, 30);
-  ByteStream stream;
+  MemoryStream stream;
   source.Save(stream);
   auto& b = stream.Bytes();
   b[30] = 5;      // locked 5
@@ -177,11 +176,11 @@ TEST(GameObjectTest, LoadReadsTheRecordAfterItsHeader) {
 }
 
 TEST(GameObjectTest, ShortRecordAndFailedWritesAreReported) {
-  ByteStream truncated(std::vector<std::uint8_t>(20, 0));
+  MemoryStream truncated(std::vector<std::uint8_t>(20, 0));
   GameObject obj;
   EXPECT_FALSE(obj.Load(truncated));
 
-  ByteStream full;
+  MemoryStream full;
   full.LimitWrites(2);
   EXPECT_FALSE(obj.SaveHeader(full));
   EXPECT_TRUE(obj.Save(full));  // the record writer ignores the stream

@@ -86,7 +86,7 @@ std::uint64_t RunScene(int ticks) {
   Fixed rest = s.rope->End(1)->restLength;
   Fixed riderX = s.rider->box.x;
   Fixed rabbitX = s.rabbit->box.x;
-  for (int t = 0; t < ticks; ++t) s.w.StepWorld(screen, true, 1);
+  for (int t = 0; t < ticks; ++t) s.w.StepWorld(screen);
   EXPECT_GT(s.rope->End(1)->restLength, rest) << "rope slid toward the heavy end";
   EXPECT_NE(s.pinion->frame, Fixed()) << "the belt turned the pinion";
   EXPECT_GT(s.rider->box.x, riderX) << "the track carried its rider";

@@ -240,7 +240,7 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   gone->Remove();
   Surface screen(kFormatDirect565, 16);
   screen.Create(240, 320);
-  world.StepWorld(screen, false);
+  world.StepWorld(screen);
   EXPECT_EQ(live->clears, 3);
   EXPECT_EQ(live->applies, 3);
   EXPECT_EQ(live->integrates, 3);
@@ -255,34 +255,6 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   world.BroadcastEventExcept(kEventCut, nullptr, gone, nullptr);
   EXPECT_EQ(live->events.size(), 1u);
   EXPECT_EQ(gone->events.size(), 1u);
-}
-
-TEST(WorldTest, BackgroundFollowsTheLevelWhenRunning) {
-  struct Case {
-    bool running;
-    int level;
-    std::uint8_t r, g, b;
-  } cases[] = {{false, 6, 128, 128, 255},
-               {true, 4, 128, 128, 255},
-               {true, 5, 120, 187, 102},
-               {true, 6, 244, 211, 148},
-               {true, 7, 134, 211, 177}};
-  for (const Case& c : cases) {
-    std::uint8_t r, g, b;
-    BackgroundColour(c.running, c.level, &r, &g, &b);
-    EXPECT_EQ(r, c.r);
-    EXPECT_EQ(g, c.g);
-    EXPECT_EQ(b, c.b);
-  }
-  World world;
-  Surface screen(kFormatDirect888, 24);
-  screen.Create(4, 4);
-  world.StepWorld(screen, true, 6);
-  std::uint8_t r, g, b;
-  screen.ReadPixel(2, 2, &r, &g, &b);
-  EXPECT_EQ(r, 244);
-  EXPECT_EQ(g, 211);
-  EXPECT_EQ(b, 148);
 }
 
 TEST(WorldTest, FieldsActAfterTheParts) {

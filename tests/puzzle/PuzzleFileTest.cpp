@@ -7,15 +7,14 @@
 #include "parts/ObjectFactory.h"
 #include "physics/Rope.h"
 #include "puzzle/Puzzle.h"
-#include "support/ByteStream.h"
 #include "support/TempDir.h"
 #include "util/AtomicFile.h"
 #include "util/Folders.h"
+#include "util/MemoryStream.h"
 
 namespace qv {
 namespace {
 
-using test::ByteStream;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
@@ -26,13 +25,13 @@ int U16(const std::vector<std::uint8_t>& b, int at) {
 }
 
 std::vector<std::uint8_t> Save(Puzzle& p) {
-  ByteStream out;
+  MemoryStream out;
   EXPECT_TRUE(p.SaveTo(out));
   return out.Bytes();
 }
 
 bool Load(Puzzle& p, const std::vector<std::uint8_t>& bytes) {
-  ByteStream in(bytes);
+  MemoryStream in(bytes);
   return p.LoadFrom(in);
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/ShippedLevels.h"
+
 namespace qv::level {
 
 using Args = std::vector<std::string>;
@@ -15,10 +17,6 @@ int RunRender(const Args& args);
 int RunTable(const Args& args);
 int RunView(const Args& args);
 
-// Whether name is prefix + two digits + ".pzl"; the digits go to *number.
-bool MatchesNumberedName(const std::string& name, const std::string& prefix, int* number);
-// The level number in a file name "LevelNN.pzl" (any folder), else 0.
-int LevelNumberOf(const std::string& path);
 // "--name VALUE" anywhere in args: removed, its value in *value.
 bool TakeOption(Args* args, const std::string& name, std::string* value);
 // "--name" anywhere in args: removed, true when present.

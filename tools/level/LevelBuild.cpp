@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 
-#include "VectorStream.h"
 #include "parts/ObjectFactory.h"
 #include "physics/LoopRope.h"
 #include "physics/Rope.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHeader.h"
+#include "util/MemoryStream.h"
 
 namespace qv::level {
 namespace {
@@ -148,7 +148,7 @@ bool BuildPuzzle(const LevelSource& source, Puzzle& puzzle, std::string* error) 
 bool CompileLevel(const LevelSource& source, std::vector<std::uint8_t>* bytes, std::string* error) {
   auto puzzle = std::make_unique<Puzzle>();
   if (!BuildPuzzle(source, *puzzle, error)) return false;
-  VectorStream out;
+  MemoryStream out;
   if (!puzzle->SaveTo(out)) {
     *error = "the puzzle could not be written";
     return false;
@@ -171,7 +171,7 @@ struct RawObject {
   bool hasEnds = false;
 };
 
-bool ReadRaw(VectorStream& in, RawObject* o) {
+bool ReadRaw(MemoryStream& in, RawObject* o) {
   bool ok = in.ReadShort(&o->marker) == 2 && in.ReadShort(&o->kind) == 2 &&
             in.ReadShort(&o->version) == 2;
   std::int32_t* ints[] = {&o->x, &o->y, &o->w, &o->h, &o->id, &o->orientation, &o->locked};
@@ -237,7 +237,7 @@ bool Simplify(LevelSource* s, std::string* error) {
 bool DecompileLevel(const std::vector<std::uint8_t>& bytes, LevelSource* source,
                     std::string* error) {
   *source = LevelSource();
-  VectorStream in(bytes);
+  MemoryStream in(bytes);
   PuzzleHeader h;
   const PuzzleHeader standard;
   if (!ReadPuzzleHeader(in, &h)) {

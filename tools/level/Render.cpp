@@ -2,8 +2,9 @@
 #include <cstdlib>
 
 #include "Commands.h"
-#include "Scene.h"
+#include "game/Scene.h"
 #include "gfx/PngWriter.h"
+#include "gfx/ScreenBuffer.h"
 
 namespace qv::level {
 
@@ -19,14 +20,15 @@ int RunRender(const Args& argsIn) {
   if (args.size() != 2 || ticks < 0 || scale < 1 || scale > 8) {
     return Usage("render IN.pzl OUT.png [--tick N] [--scale S]");
   }
+  ScreenBuffer screen;
   Scene scene;
-  if (!scene.Load(args[0])) {
+  if (!scene.Load(args[0]) || !scene.Start()) {
     std::fprintf(stderr, "%s: does not load\n", args[0].c_str());
     return 1;
   }
-  if (ticks == 0) scene.Draw();
-  for (int t = 0; t < ticks; ++t) scene.Tick();
-  if (!WritePng(scene.Screen(), args[1].c_str(), scale)) {
+  if (ticks == 0) scene.Draw(screen.Get());
+  for (int t = 0; t < ticks; ++t) scene.Tick(screen.Get());
+  if (!WritePng(screen.Get(), args[1].c_str(), scale)) {
     std::fprintf(stderr, "%s: cannot write\n", args[1].c_str());
     return 1;
   }

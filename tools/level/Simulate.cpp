@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "Commands.h"
-#include "Scene.h"
+#include "game/Scene.h"
+#include "gfx/ScreenBuffer.h"
 #include "physics/StateHash.h"
 #include "puzzle/TaskCheck.h"
 
@@ -34,13 +35,14 @@ int RunSimulate(const Args& argsIn) {
   }
   const int ticks = std::atoi(ticksText.c_str());
   if (ticks < 0) return Usage("simulate IN.pzl --ticks N [--trace]");
+  ScreenBuffer screen;
   Scene scene;
-  if (!scene.Load(args[0])) {
+  if (!scene.Load(args[0]) || !scene.Start()) {
     std::fprintf(stderr, "%s: does not load\n", args[0].c_str());
     return 1;
   }
   for (int t = 1; t <= ticks; ++t) {
-    scene.Tick();
+    scene.Tick(screen.Get());
     if (trace) Trace(t, scene.GetWorld());
     std::printf("tick %d %s\n", t, IsTaskSolved(scene.GetWorld()) ? "solved" : "unsolved");
   }

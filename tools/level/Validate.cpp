@@ -3,8 +3,9 @@
 #include <filesystem>
 
 #include "Commands.h"
-#include "Scene.h"
 #include "TickLimit.h"
+#include "game/Scene.h"
+#include "gfx/ScreenBuffer.h"
 #include "puzzle/TaskCheck.h"
 #include "util/FileStream.h"
 #include "util/Folders.h"
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 
 // The first tick (1..limit) after which the task is solved, 0 for none.
 int SolvedTick(Scene& scene, int limit) {
+  ScreenBuffer screen;
+  if (!scene.Start()) return 0;
   for (int t = 1; t <= limit; ++t) {
-    scene.Tick();
+    scene.Tick(screen.Get());
     if (IsTaskSolved(scene.GetWorld())) return t;
   }
   return 0;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "Commands.h"
-#include "Scene.h"
 #include "game/OptionsFile.h"
+#include "game/Scene.h"
 #include "game/ShellClient.h"
+#include "gfx/ScreenBuffer.h"
 #include "platform/AudioSdl.h"
 #include "platform/KeyMap.h"
 #include "platform/Shell.h"
@@ -32,29 +33,16 @@ class SceneViewer : public ShellClient {
 
   bool Init(int, int) override {
     if (withSound_) StartSound();
-    if (!Reload()) {
+    scene_ = std::make_unique<Scene>();
+    if (!scene_->Load(path_)) {
       std::fprintf(stderr, "%s: does not load\n", path_.c_str());
       return false;
     }
-    DrawStopped();
+    scene_->Draw(screen_.Get());
     return true;
   }
 
-  void Tick() override {
-    if (running_) {
-      scene_->Tick();
-    } else {
-      DrawStopped();
-    }
-  }
-
-  // The scene as it stands, on the editing background.
-  void DrawStopped() {
-    std::uint8_t r, g, b;
-    BackgroundColour(false, scene_->LevelNumber(), &r, &g, &b);
-    scene_->Screen().Clear(r, g, b);
-    scene_->GetWorld().DrawObjects(scene_->Screen());
-  }
+  void Tick() override { scene_->Tick(screen_.Get()); }
 
   bool OnKey(int code, bool pressed) override {
     if (code == kKeyStart && pressed) Toggle();
@@ -69,7 +57,7 @@ class SceneViewer : public ShellClient {
   bool QuitRequested() const override { return false; }
   void SetLastVirtualKey(int) override {}
   const Options& KeyOptions() const override { return options_; }
-  const Surface* BackBufferSurface() const override { return scene_ ? &scene_->Screen() : nullptr; }
+  const Surface* BackBufferSurface() const override { return &screen_.Get(); }
 
   void OnSuspend() override {
     if (Mixer* mixer = TheSoundSystem().GetMixer(); withSound_ && mixer) mixer->Pause();
@@ -88,23 +76,20 @@ class SceneViewer : public ShellClient {
     Sound().SetVolume(static_cast<int>(options_.volume));
   }
 
-  // Stopping returns to the file's state, as the board does from its snapshot.
-  bool Reload() {
-    scene_.reset();
-    scene_ = std::make_unique<Scene>();
-    return scene_->Load(path_);
-  }
-
+  // Stopping returns to the state the run started from, as the board does.
   void Toggle() {
-    if (running_) Reload();
-    running_ = !running_;
+    if (scene_->IsRunning()) {
+      scene_->Stop();
+    } else {
+      scene_->Start();
+    }
   }
 
   std::string path_;
   bool withSound_;
   Options options_;
+  ScreenBuffer screen_;
   std::unique_ptr<Scene> scene_;
-  bool running_ = false;
 };
 
 }  // namespace

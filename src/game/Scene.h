@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "puzzle/Puzzle.h"
+
+namespace qv {
+
+class Surface;
+
+// The puzzle being played: its world, whether it runs, and the snapshot that
+// a run starts from. The snapshot is the puzzle file's bytes kept in memory,
+// so stopping always returns to exactly the state the run started from.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // LoadPuzzle (with the shipped-level check); the level number comes from a
+  // name "LevelNN.pzl", else 0. Stops a run first.
+  bool Load(const std::string& path);
+  int LevelNumber() const { return levelNumber_; }
+  void SetLevelNumber(int number) { levelNumber_ = number; }
+
+  Puzzle& GetPuzzle() { return *puzzle_; }
+  World& GetWorld() { return puzzle_->GetWorld(); }
+  bool IsRunning() const { return running_; }
+
+  // Takes the snapshot and runs; false (and not running) when the puzzle
+  // cannot be written.
+  bool Start();
+  // Back to the snapshot. The world is replaced: pointers into it are stale.
+  void Stop();
+
+  // One tick: a running world steps; then the scene is drawn.
+  void Tick(Surface& screen);
+  // The scene as it stands, not stepped.
+  void Draw(Surface& screen);
+
+ private:
+  std::unique_ptr<Puzzle> puzzle_;
+  std::vector<std::uint8_t> snapshot_;
+  int levelNumber_ = 0;
+  bool running_ = false;
+};
+
+}  // namespace qv
