@@ -322,5 +322,28 @@ TEST_F(OptionsPageTest, TheCaptureBlacksOutTheScreenAroundItsPanel) {
   EXPECT_EQ(page_->Capture()->KeyCode(), kKeyChoose);
 }
 
+// The main menu deletes the page while the page's own button is still
+// reporting the click.
+TEST_F(OptionsPageTest, TheParentMayDeleteThePageOnItsCommand) {
+  class ClosingMenu : public Screen {
+   public:
+    using Screen::Screen;
+    int OnCommand(Screen*, int code, int, int) override {
+      codes.push_back(code);
+      page.reset();
+      return 1;
+    }
+    std::unique_ptr<OptionsPage> page;
+    std::vector<int> codes;
+  } menu(&root_);
+  menu.SetRect(0, 0, 240, 320);
+  menu.page = std::make_unique<OptionsPage>(&menu);
+  Stroke(kVkReturn);
+  menu.page = std::make_unique<OptionsPage>(&menu);
+  Tap(*menu.page->Button(kOptionsCancelId));
+  EXPECT_EQ(menu.codes, (std::vector<int>{kCommandOptionsApplied, kCommandOptionsCancelled}));
+  EXPECT_EQ(menu.page, nullptr);
+}
+
 }  // namespace
 }  // namespace qv
