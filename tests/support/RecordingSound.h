@@ -7,7 +7,8 @@
 namespace qv::test {
 
 // A sound service that keeps the slot rules and remembers every load, play
-// and free, so tests can check who makes which noise.
+// and free and the state of the switches, so tests can check who makes which
+// noise.
 class RecordingSound : public SilentSound {
  public:
   int LoadSample(const char* path) override {
@@ -24,9 +25,14 @@ class RecordingSound : public SilentSound {
     return SilentSound::PlaySample(slot);
   }
 
+  void SetSoundOn(bool on) override { soundOn = on; }
+  void SetMusicOn(bool on) override { musicOn = on; }
+
   std::vector<std::string> loads;
   std::vector<int> frees;
   std::vector<int> plays;
+  bool soundOn = true;
+  bool musicOn = true;
 };
 
 // Installs a recording service for the life of the object.

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "game/Options.h"
+#include "game/OptionsPage.h"
+#include "game/VolumeSlider.h"
 #include "gfx/PngWriter.h"
 #include "gfx/Surface.h"
 #include "platform/KeyMap.h"
@@ -183,6 +186,31 @@ bool MessageScene(Gallery& g) {
   return ok;
 }
 
+// The options page as the main menu opens it: fresh, changed by taps and
+// keys, and with the key capture up, first waiting and then refusing an arrow.
+bool OptionsScene(Gallery& g) {
+  Options options;
+  OptionsPage page(&g.root);
+  page.SetRect(5, 5, 230, 310);
+  page.SetOptions(options);
+  page.SetLastVirtualKeySource([] { return 0; });
+  bool ok = g.Shot("options");
+  const Box sound = page.Button(kOptionsSoundId)->GetRect();
+  g.root.OnStylus(sound.x.ToInt() + 3, sound.y.ToInt() + 3, kStylusPress);
+  g.root.OnStylus(sound.x.ToInt() + 3, sound.y.ToInt() + 3, kStylusRelease);
+  g.Key(kKeyDown);  // from the tapped sound button over music to the slider
+  g.Key(kKeyDown);
+  for (int i = 0; i < 4; ++i) g.Key(kKeyLeft);
+  ok = g.Shot("options-changed") && ok;
+  const Box start = page.Button(kOptionsStartKeyId)->GetRect();
+  g.root.OnStylus(start.x.ToInt() + 3, start.y.ToInt() + 3, kStylusPress);
+  g.root.OnStylus(start.x.ToInt() + 3, start.y.ToInt() + 3, kStylusRelease);
+  ok = g.Shot("options-capture") && ok;
+  g.Key(kKeyLeft);
+  ok = g.Shot("options-capture-refused") && ok;
+  return ok;
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -208,5 +236,6 @@ int main(int argc, char** argv) {
   ok = qv::TextScene(gallery) && ok;
   ok = qv::ListScene(gallery) && ok;
   ok = qv::MessageScene(gallery) && ok;
+  ok = qv::OptionsScene(gallery) && ok;
   return ok ? 0 : 1;
 }
