@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,13 @@ std::vector<std::string> Paragraphs(const TextView& view) {
   return paragraphs;
 }
 
+// "N. The Name." or the keys' heading.
 bool IsEntryTitle(const std::string& paragraph) {
-  return std::regex_match(paragraph, std::regex("[0-9]+\\. The [A-Za-z ]+\\.")) ||
-         paragraph == "Keys";
+  if (paragraph == "Keys") return true;
+  const std::size_t digits = paragraph.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string::npos &&
+         paragraph.compare(digits, 6, ". The ") == 0 && paragraph.size() < 30 &&
+         paragraph.back() == '.' && paragraph.find('.', digits + 6) == paragraph.size() - 1;
 }
 
 TEST_F(TextPagesTest, HelpListsEveryPartInOrderThenTheKeys) {
