@@ -58,9 +58,9 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     int entry;
     const char* page;
     int closeKey;
-  } cases[] = {{0, "levels", kKeyChoose}, {1, nullptr, -1},         {2, nullptr, -1},
-               {3, "help", kKeyEnter},    {4, "about", kKeyStart},   {5, nullptr, -1},
-               {6, "quit", -1}};
+  } cases[] = {
+      {0, "levels", kKeyChoose}, {1, nullptr, -1}, {2, nullptr, -1}, {3, "help", kKeyEnter},
+      {4, "about", kKeyStart},   {5, nullptr, -1}, {6, "quit", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MenuLabel(c.entry));
     StartAtMenu();

@@ -84,7 +84,8 @@ TEST_F(LevelSelectTest, TitlesArriveOnePerTickUpToTheirFirstLineBreak) {
   ASSERT_NE(std::string(text.Text()).find('\n'), std::string::npos);
   Tick();
   EXPECT_EQ(dialog.TitlesLoaded(), 1);
-  EXPECT_EQ(std::string(dialog.List().Item(0)), "01. " + std::string(FirstLine(text.CStr()).Text()));
+  EXPECT_EQ(std::string(dialog.List().Item(0)),
+            "01. " + std::string(FirstLine(text.CStr()).Text()));
   EXPECT_EQ(std::string(dialog.List().Item(0)).find('\n'), std::string::npos);
   EXPECT_STREQ(dialog.List().Item(1), "02. ");
   Tick();

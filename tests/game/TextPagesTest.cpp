@@ -35,9 +35,9 @@ std::vector<std::string> Paragraphs(const TextView& view) {
 bool IsEntryTitle(const std::string& paragraph) {
   if (paragraph == "Keys") return true;
   const std::size_t digits = paragraph.find_first_not_of("0123456789");
-  return digits > 0 && digits != std::string::npos &&
-         paragraph.compare(digits, 6, ". The ") == 0 && paragraph.size() < 30 &&
-         paragraph.back() == '.' && paragraph.find('.', digits + 6) == paragraph.size() - 1;
+  return digits > 0 && digits != std::string::npos && paragraph.compare(digits, 6, ". The ") == 0 &&
+         paragraph.size() < 30 && paragraph.back() == '.' &&
+         paragraph.find('.', digits + 6) == paragraph.size() - 1;
 }
 
 TEST_F(TextPagesTest, HelpListsEveryPartInOrderThenTheKeys) {
@@ -45,14 +45,29 @@ TEST_F(TextPagesTest, HelpListsEveryPartInOrderThenTheKeys) {
   HelpPage help(&menu);
   help.SetRect(5, 5, 230, 310);
   const char* titles[] = {
-      "1. The Squirrel cage.",   "2. The Tennisball.",    "3. The Football.",
-      "4. The Bomb.",            "5. The Pulley.",        "6. The Gun.",
-      "7. The Candle.",          "8. The Ostrich.",       "9. The Pinion.",
-      "10. The Balloon.",        "11. The Lever.",        "12. The Scissors.",
-      "13. The Carrot.",         "14. The Flashlight.",   "15. The Lupe.",
-      "16. The Red Brick Floor.", "17. The Grass Floor.", "18. The Belt.",
-      "19. The Rope.",           "20. The Bucket.",       "21. The Rabbit.",
-      "23. The Conveyor Belt.",  "Keys",
+      "1. The Squirrel cage.",
+      "2. The Tennisball.",
+      "3. The Football.",
+      "4. The Bomb.",
+      "5. The Pulley.",
+      "6. The Gun.",
+      "7. The Candle.",
+      "8. The Ostrich.",
+      "9. The Pinion.",
+      "10. The Balloon.",
+      "11. The Lever.",
+      "12. The Scissors.",
+      "13. The Carrot.",
+      "14. The Flashlight.",
+      "15. The Lupe.",
+      "16. The Red Brick Floor.",
+      "17. The Grass Floor.",
+      "18. The Belt.",
+      "19. The Rope.",
+      "20. The Bucket.",
+      "21. The Rabbit.",
+      "23. The Conveyor Belt.",
+      "Keys",
   };
   const std::vector<std::string> paragraphs = Paragraphs(help.View());
   std::vector<std::string> found;
