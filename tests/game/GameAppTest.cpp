@@ -7,6 +7,7 @@
 #include "game/LoadingScreen.h"
 #include "game/MainMenu.h"
 #include "game/OptionsFile.h"
+#include "game/OptionsPage.h"
 #include "game/TextPages.h"
 #include "ui/MessageBox.h"
 #include "ui/UiResources.h"
@@ -59,7 +60,7 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     const char* page;
     int closeKey;
   } cases[] = {
-      {0, "levels", kKeyChoose}, {1, nullptr, -1}, {2, nullptr, -1}, {3, "help", kKeyEnter},
+      {0, "levels", kKeyChoose}, {1, nullptr, -1}, {2, "options", -1}, {3, "help", kKeyEnter},
       {4, "about", kKeyStart},   {5, nullptr, -1}, {6, "quit", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MenuLabel(c.entry));
@@ -74,7 +75,7 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     if (menu != nullptr) {
       EXPECT_EQ(menu->HelpScreen() != nullptr, page == "help");
       EXPECT_EQ(menu->AboutScreen() != nullptr, page == "about");
-      EXPECT_EQ(menu->OptionsScreen(), nullptr);
+      EXPECT_EQ(menu->OptionsScreen() != nullptr, page == "options");
     }
     if (c.closeKey < 0) continue;
     Press(c.closeKey);
@@ -170,13 +171,17 @@ TEST_F(GameTest, TheOptionsFileIsReadAtStartWrittenOnApplyAndAtTheEnd) {
   StartAtMenu();
   EXPECT_EQ(app_->GetOptions().highestLevel, 0) << "a short file gives the defaults";
   EXPECT_EQ(app_->GetOptions().volume, 100u);
+  ChooseEntry(2);
+  ASSERT_NE(app_->GetMainMenu()->OptionsScreen(), nullptr);
   app_->GetOptions().volume = 30;
-  app_->GetMainMenu()->OnCommand(nullptr, kCommandOptionsApply, 0, 0);
+  app_->GetMainMenu()->OnCommand(nullptr, kCommandOptionsApplied, 0, 0);
+  EXPECT_EQ(app_->GetMainMenu()->OptionsScreen(), nullptr);
   Options saved;
   ASSERT_TRUE(LoadOptions(saved));
   EXPECT_EQ(saved.volume, 30u);
   app_->GetOptions().highestLevel = 9;
-  ChooseEntry(6);
+  Press(kKeyDown, 4);  // from Options down to Exit
+  Press(kKeyEnter);
   ASSERT_TRUE(app_->QuitRequested());
   app_.reset();
   ASSERT_TRUE(LoadOptions(saved));
