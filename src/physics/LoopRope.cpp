@@ -1,7 +1,6 @@
 #include "physics/LoopRope.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "gfx/Surface.h"
 #include "physics/RopeGeometry.h"
@@ -86,10 +85,6 @@ bool LoopRope::Save(Stream& stream) {
 bool LoopRope::Load(Stream& stream) {
   bool base = GameObject::Load(stream);
   return ends_.Load(stream) && base;
-}
-
-std::unique_ptr<GameObject> CreateLoopRope() {
-  return std::make_unique<LoopRope>();
 }
 
 }  // namespace qv

@@ -15,7 +15,9 @@ class LoopRope : public GameObject {
   LoopRope();
   ~LoopRope() override;
 
-  const char* GetName() const override { return "Loop rope"; }
+  static constexpr const char* kDisplayName = "Loop rope";
+
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindLoopRope; }
 
   // False when both ends exist already or the object refuses the hook.

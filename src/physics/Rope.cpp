@@ -263,8 +263,4 @@ void RelinkRopeEnds(World& world) {
   }
 }
 
-std::unique_ptr<GameObject> CreateRope() {
-  return std::make_unique<Rope>();
-}
-
 }  // namespace qv

@@ -22,7 +22,9 @@ class Rope : public GameObject {
   Rope();
   ~Rope() override;
 
-  const char* GetName() const override { return "Rope"; }
+  static constexpr const char* kDisplayName = "Rope";
+
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindRope; }
 
   // False when the rope already has 20 ends or object refuses the hook.
