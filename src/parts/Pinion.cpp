@@ -124,10 +124,7 @@ void Pinion::OnEvent(int event, GameObject* other, void* data) {
 }
 
 bool Pinion::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool Pinion::GetHookPoint(int hook, Vec2* point) const {

@@ -62,10 +62,7 @@ int SquirrelCage::GetSpin() const {
 }
 
 bool SquirrelCage::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool SquirrelCage::GetHookPoint(int hook, Vec2* point) const {

@@ -71,10 +71,7 @@ void Track::OnEvent(int event, GameObject* other, void* data) {
 }
 
 bool Track::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool Track::GetHookPoint(int hook, Vec2* point) const {

@@ -37,10 +37,7 @@ void RopeBlock::Draw(Surface& surface) {
 }
 
 bool RopeBlock::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModePulley;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModePulley);
 }
 
 bool RopeBlock::GetHookPoint(int hook, Vec2* point) const {
