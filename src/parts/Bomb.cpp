@@ -97,12 +97,9 @@ void Bomb::Explode() {
   }
 }
 
-void Bomb::Draw(Surface& surface) {
-  Box kept = box;
-  box.x -= kDrawShift;
-  box.y -= kDrawShift;
-  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
-  box = kept;
+void Bomb::Draw(Surface& surface) const {
+  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0,
+            Vec2(Fixed(-kDrawShift), Fixed(-kDrawShift)));
 }
 
 void Bomb::OnEvent(int event, GameObject* other, void* data) {

@@ -56,7 +56,7 @@ void Candle::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Candle::Draw(Surface& surface) {
+void Candle::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), 0);
 }
 

@@ -28,7 +28,7 @@ bool Carrot::Contains(int x, int y) const {
   return MaskContains(gCarrotFrames, 0, x, y, orientation == 1 ? kMirrorX : 0);
 }
 
-void Carrot::Draw(Surface& surface) {
+void Carrot::Draw(Surface& surface) const {
   DrawFrame(surface, gCarrotFrames, 0, orientation == 1 ? kMirrorX : 0);
 }
 

@@ -43,8 +43,11 @@ void Flashlight::ApplyForces(Fixed /*dt*/) {
   if (on && world) world->BroadcastEvent(kEventLight, this, this);
 }
 
-void Flashlight::Draw(Surface& surface) {
+void Flashlight::AdvanceFrame() {
   frame = on ? kFlashlightOnFrame : kFlashlightOffFrame;
+}
+
+void Flashlight::Draw(Surface& surface) const {
   Box pixels(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
   Box screen(0, 0, surface.Width(), surface.Height());
   Box meet;

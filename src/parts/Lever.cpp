@@ -90,7 +90,7 @@ void Lever::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Lever::Draw(Surface& surface) {
+void Lever::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), tilt.ToInt(), 0);
 }
 

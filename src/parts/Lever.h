@@ -28,7 +28,7 @@ class Lever : public GameObject {
   void ClearForces() override { hitThisStep = false; }
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed /*dt*/) override {}
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;

@@ -72,14 +72,11 @@ void Magnifier::ApplyForces(Fixed /*dt*/) {
   world->BroadcastEvent(kEventIgniteAndCut, this, &hot);
 }
 
-void Magnifier::Draw(Surface& surface) {
+void Magnifier::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), kMagnifierLensFrame, 0);
   if (!lit) return;
-  Box kept = box;
-  box.x += beamLeft ? kSpotLeftShift : kSpotRightShift;
-  box.y += kSpotDrawDrop;
-  DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0);
-  box = kept;
+  const Vec2 spot(Fixed(beamLeft ? kSpotLeftShift : kSpotRightShift), Fixed(kSpotDrawDrop));
+  DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0, spot);
 }
 
 std::unique_ptr<GameObject> CreateMagnifier() {

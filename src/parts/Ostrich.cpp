@@ -59,7 +59,7 @@ void Ostrich::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Ostrich::Draw(Surface& surface) {
+void Ostrich::Draw(Surface& surface) const {
   DrawFrame(surface, gOstrichFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 

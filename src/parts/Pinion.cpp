@@ -61,12 +61,9 @@ void Pinion::ClearForces() {
   drivenThisStep = false;
 }
 
-void Pinion::Draw(Surface& surface) {
-  Box kept = box;
-  box.x -= 4;
-  box.y -= 4;
-  DrawFrame(surface, gPinionFrames, frame.ToInt(), 0);
-  box = kept;
+void Pinion::Draw(Surface& surface) const {
+  // The teeth reach past the box.
+  DrawFrame(surface, gPinionFrames, frame.ToInt(), 0, Vec2(Fixed(-4), Fixed(-4)));
 }
 
 bool Pinion::SharesBeltWith(const GameObject* other) const {

@@ -22,7 +22,7 @@ class Pinion : public GameObject {
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   // The drive marks live for one sub-step; the force is left alone.
   void ClearForces() override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override;
   bool CanDrive() const override { return spinning; }

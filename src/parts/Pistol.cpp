@@ -86,7 +86,7 @@ void Pistol::Shoot() {
   if (world) world->Add(std::move(bullet));
 }
 
-void Pistol::Draw(Surface& surface) {
+void Pistol::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), MirrorFlags());
 }
 

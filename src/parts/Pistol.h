@@ -21,7 +21,7 @@ class Pistol : public GameObject {
   int GetKind() const override { return kKindPistol; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;

@@ -141,7 +141,7 @@ void Rabbit::Integrate(Fixed dt) {
   skipIntegrate = false;
 }
 
-void Rabbit::Draw(Surface& surface) {
+void Rabbit::Draw(Surface& surface) const {
   DrawFrame(surface, gRabbitFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
@@ -164,10 +164,7 @@ const char* Rabbit::GetTargetName(int i) const {
 
 bool Rabbit::IsTargetMet(int i) const {
   if (i == kRabbitGoalEat) return eating;
-  if (i == kRabbitGoalRunAway) {
-    const Surface* screen = BackBuffer();
-    return screen != nullptr && box.y / 2 > screen->Height();
-  }
+  if (i == kRabbitGoalRunAway) return HasLeftScreen();
   return false;
 }
 

@@ -20,7 +20,7 @@ class Rabbit : public Creature {
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override;
   int GetTargetCount() const override { return targetCount; }

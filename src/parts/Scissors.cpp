@@ -57,7 +57,7 @@ void Scissors::ApplyForces(Fixed /*dt*/) {
   if (world) world->BroadcastEvent(kEventCut, this, &cut);
 }
 
-void Scissors::Draw(Surface& surface) {
+void Scissors::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), MirrorFlags());
 }
 

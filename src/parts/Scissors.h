@@ -19,7 +19,7 @@ class Scissors : public GameObject {
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed /*dt*/) override {}
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kScissorsTargetCount; }

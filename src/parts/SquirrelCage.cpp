@@ -33,11 +33,13 @@ bool SquirrelCage::LoadImages() {
                      "squirre_cage\\A_m_e3_00%02d.bmp", &frame);
 }
 
-void SquirrelCage::Draw(Surface& surface) {
-  if (running) {
-    frame += 1;
-    if (frame >= kCageFrameCount - 1) frame = Fixed();
-  }
+void SquirrelCage::AdvanceFrame() {
+  if (!running) return;
+  frame += 1;
+  if (frame >= kCageFrameCount - 1) frame = Fixed();
+}
+
+void SquirrelCage::Draw(Surface& surface) const {
   DrawFrame(surface, gCageFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 

@@ -34,7 +34,7 @@ bool Track::Contains(int x, int y) const {
   return MaskContains(gTrackFrames, 0, x, y, 0);
 }
 
-void Track::Draw(Surface& surface) {
+void Track::Draw(Surface& surface) const {
   DrawFrame(surface, gTrackFrames, frame.ToInt(), 0);
 }
 

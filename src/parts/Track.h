@@ -13,7 +13,7 @@ class Track : public GameObject {
   const char* GetName() const override { return "Track"; }
   int GetKind() const override { return kKindTrack; }
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override;
   int GetHookCount() const override { return 1; }

@@ -56,7 +56,7 @@ bool LoopRope::Contains(int x, int y) const {
   return SegmentNearPoint(p, q, x, y);
 }
 
-void LoopRope::Draw(Surface& surface) {
+void LoopRope::Draw(Surface& surface) const {
   Vec2 p, q;
   if (!IsComplete() || !ends_.HookPoint(0, &p) || !ends_.HookPoint(1, &q)) return;
   Vec2 p0(Fixed(WorldToPixel(p.x)), Fixed(WorldToPixel(p.y)));

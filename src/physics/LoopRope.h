@@ -35,7 +35,7 @@ class LoopRope : public GameObject {
   void Integrate(Fixed /*dt*/) override {}
   void OnEvent(int event, GameObject* other, void* data) override;
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void DrawOutline(Surface& surface) const override;
   bool Save(Stream& stream) override;
   // False (no ends) for a short record or more than two ends.

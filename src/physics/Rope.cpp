@@ -211,7 +211,7 @@ bool Rope::Contains(int x, int y) const {
   return false;
 }
 
-void Rope::Draw(Surface& surface) {
+void Rope::Draw(Surface& surface) const {
   for (int i = 0; i + 1 < EndCount(); ++i) {
     Vec2 p, q;
     if (!ends_.HookPoint(i, &p) || !ends_.HookPoint(i + 1, &q)) continue;

@@ -31,7 +31,7 @@ Vec2 RopeBlock::GetNormal(Fixed px, Fixed py) const {
   return n;
 }
 
-void RopeBlock::Draw(Surface& surface) {
+void RopeBlock::Draw(Surface& surface) const {
   DrawFrame(surface, gRopeBlockFrames, 0, 0);
 }
 

@@ -77,6 +77,11 @@ void World::SetUpNew() {
   for (int i = 0; i < count_; ++i) objects_[i]->OnPlaced(i);
 }
 
+void World::SetSize(int widthPixels, int heightPixels) {
+  width_ = widthPixels;
+  height_ = heightPixels;
+}
+
 bool World::BoxesOverlap(const GameObject& a, const GameObject& b) const {
   return IntersectBoxes(a.box, b.box, nullptr);
 }
@@ -288,9 +293,16 @@ void World::SubStep(Fixed dt) {
 
 void World::StepPhysics() {
   for (int s = 0; s < kSubSteps; ++s) SubStep(kTimeStep);
+  AdvanceFrames();
 }
 
-void World::DrawObjects(Surface& surface) {
+void World::AdvanceFrames() {
+  for (int i = 0; i < count_; ++i) {
+    if (!objects_[i]->IsRemoved()) objects_[i]->AdvanceFrame();
+  }
+}
+
+void World::DrawObjects(Surface& surface) const {
   for (int i = 0; i < count_; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->Draw(surface);
   }

@@ -27,8 +27,10 @@ class Counter : public Probe {
     ++integrates;
     Probe::Integrate(dt);
   }
-  void Draw(Surface&) override { ++draws; }
-  int clears = 0, applies = 0, integrates = 0, draws = 0;
+  void AdvanceFrame() override { ++advances; }
+  void Draw(Surface&) const override { ++draws; }
+  int clears = 0, applies = 0, integrates = 0, advances = 0;
+  mutable int draws = 0;
 };
 
 TEST(WorldTest, AddRefusesNullAndTheHundredAndFirst) {
@@ -244,8 +246,9 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   EXPECT_EQ(live->clears, 3);
   EXPECT_EQ(live->applies, 3);
   EXPECT_EQ(live->integrates, 3);
+  EXPECT_EQ(live->advances, 1);
   EXPECT_EQ(live->draws, 1);
-  EXPECT_EQ(gone->clears + gone->applies + gone->integrates + gone->draws, 0);
+  EXPECT_EQ(gone->clears + gone->applies + gone->integrates + gone->advances + gone->draws, 0);
   EXPECT_EQ(world.StaticObjectAt(Fixed(205), Fixed(5)), gone);
   EXPECT_EQ(world.StaticObjectAt(Fixed(5), Fixed(5)), nullptr);
 
