@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -103,6 +104,13 @@ bool Balloon::IsTargetMet(int i) const {
     default:
       return false;
   }
+}
+
+void Balloon::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(animDirection);
+  h.Add(touched_);
 }
 
 std::unique_ptr<GameObject> CreateBalloon() {

@@ -32,6 +32,7 @@ class Balloon : public GameObject {
   int GetTargetCount() const override { return kBalloonTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   static FrameSet& Frames();
 

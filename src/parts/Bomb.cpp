@@ -5,6 +5,7 @@
 #include "gfx/Surface.h"
 #include "parts/Candle.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -153,6 +154,12 @@ void Bomb::CatchExplosion(const GameObject& other) {
 
 const char* Bomb::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kBombTargetCount, i);
+}
+
+void Bomb::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(static_cast<std::int32_t>(state));
+  h.Add(frame);
 }
 
 std::unique_ptr<GameObject> CreateBomb() {

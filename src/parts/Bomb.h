@@ -34,6 +34,7 @@ class Bomb : public GameObject {
   int GetTargetCount() const override { return kBombTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return removed; }
+  void HashState(StateHasher& h) const override;
 
   // The fuse: pixel (13, 0) of the frame, mirrored with the orientation.
   Vec2 FusePoint() const;

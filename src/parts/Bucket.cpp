@@ -4,6 +4,7 @@
 #include "parts/PartCreators.h"
 #include "physics/Ball.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -126,6 +127,15 @@ bool Bucket::IsTargetMet(int i) const {
     default:
       return false;
   }
+}
+
+void Bucket::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(ballCount);
+  for (int i = 0; i < ballCount; ++i) h.AddObject(balls[i]);
+  h.Add(started_);
+  h.Add(startY_);
+  h.Add(fellOnObject_);
 }
 
 std::unique_ptr<GameObject> CreateBucket() {

@@ -35,6 +35,7 @@ class Bucket : public GameObject {
   int GetTargetCount() const override { return kBucketTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   int BallCount() const { return ballCount; }
   GameObject* HeldBall(int i) const;

@@ -5,6 +5,7 @@
 #include "gfx/Surface.h"
 #include "parts/Bomb.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -105,6 +106,14 @@ bool Candle::IsTargetMet(int i) const {
     default:
       return false;
   }
+}
+
+void Candle::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(burning);
+  h.Add(litBomb_);
+  h.Add(cutRope_);
 }
 
 std::unique_ptr<GameObject> CreateCandle() {

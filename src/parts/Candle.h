@@ -26,6 +26,7 @@ class Candle : public GameObject {
   int GetTargetCount() const override { return kCandleTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   // The flame: half the candle's size, centred on its top edge.
   Box FlameBox() const;

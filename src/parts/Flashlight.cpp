@@ -2,6 +2,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -63,6 +64,12 @@ void Flashlight::Draw(Surface& surface) const {
   } else {
     beam->DrawTo(surface, px + pw - 2, py - 4, beam->Width(), beam->Height(), kMirrorX);
   }
+}
+
+void Flashlight::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(on);
 }
 
 std::unique_ptr<GameObject> CreateFlashlight() {

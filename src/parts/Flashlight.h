@@ -31,6 +31,7 @@ class Flashlight : public GameObject {
   // The lamp has one goal and answers it whatever the index.
   const char* GetTargetName(int /*i*/) const override { return "be turned on"; }
   bool IsTargetMet(int /*i*/) const override { return on; }
+  void HashState(StateHasher& h) const override;
 
   static FrameSet& Frames();
 

@@ -6,6 +6,7 @@
 #include "parts/PartCreators.h"
 #include "physics/Rope.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -158,6 +159,14 @@ void Lever::Kick(GameObject* except) {
 
 const char* Lever::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kLeverTargetCount, i);
+}
+
+void Lever::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(tilt);
+  h.Add(swing);
+  h.Add(hitThisStep);
+  h.Add(changed);
 }
 
 std::unique_ptr<GameObject> CreateLever() {

@@ -40,6 +40,7 @@ class Lever : public GameObject {
   int GetTargetCount() const override { return kLeverTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return changed; }
+  void HashState(StateHasher& h) const override;
 
   static FrameSet& Frames();
 

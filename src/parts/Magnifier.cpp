@@ -2,6 +2,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -77,6 +78,12 @@ void Magnifier::Draw(Surface& surface) const {
   if (!lit) return;
   const Vec2 spot(Fixed(beamLeft ? kSpotLeftShift : kSpotRightShift), Fixed(kSpotDrawDrop));
   DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0, spot);
+}
+
+void Magnifier::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(lit);
+  h.Add(beamLeft);
 }
 
 std::unique_ptr<GameObject> CreateMagnifier() {

@@ -21,6 +21,7 @@ class Magnifier : public GameObject {
   void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
+  void HashState(StateHasher& h) const override;
 
   // The band in which a flashlight's front edge must lie to light the lens.
   Box CatchBox() const;

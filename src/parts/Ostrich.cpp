@@ -4,6 +4,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -85,6 +86,14 @@ bool Ostrich::IsTargetMet(int i) const {
   if (i == kOstrichGoalStartCage) return startedCage;
   if (i == kOstrichGoalHideHead) return scared && onGrass && frame == kOstrichHeadHidden;
   return false;
+}
+
+void Ostrich::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(scared);
+  h.Add(onGrass);
+  h.Add(startedCage);
 }
 
 std::unique_ptr<GameObject> CreateOstrich() {

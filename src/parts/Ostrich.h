@@ -25,6 +25,7 @@ class Ostrich : public Creature {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   bool IsScared() const { return scared; }
   // A squirrel cage tells the ostrich whose contact started it.

@@ -7,6 +7,7 @@
 #include "parts/PartCreators.h"
 #include "physics/LoopRope.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -135,6 +136,14 @@ bool Pinion::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Pinion::GetTargetName(int i) const {
   return TargetNameOf(kPinionTargets, 1, i);
+}
+
+void Pinion::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(spinning);
+  h.Add(direction);
+  h.Add(drivenThisStep);
 }
 
 std::unique_ptr<GameObject> CreatePinion() {

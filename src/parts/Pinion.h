@@ -33,6 +33,7 @@ class Pinion : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && spinning; }
+  void HashState(StateHasher& h) const override;
 
   Fixed frame;
   // Driven in this sub-step.

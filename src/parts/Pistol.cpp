@@ -4,6 +4,7 @@
 #include "parts/Bullet.h"
 #include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -92,6 +93,14 @@ void Pistol::Draw(Surface& surface) const {
 
 const char* Pistol::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kPistolTargetCount, i);
+}
+
+void Pistol::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(firing);
+  h.Add(fired);
+  h.Add(loaded);
 }
 
 std::unique_ptr<GameObject> CreatePistol() {

@@ -30,6 +30,7 @@ class Pistol : public GameObject {
   int GetTargetCount() const override { return kPistolTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return fired; }
+  void HashState(StateHasher& h) const override;
 
   static FrameSet& Frames();
   static ClassSample& Sample();

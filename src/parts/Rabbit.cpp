@@ -4,6 +4,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -166,6 +167,18 @@ bool Rabbit::IsTargetMet(int i) const {
   if (i == kRabbitGoalEat) return eating;
   if (i == kRabbitGoalRunAway) return HasLeftScreen();
   return false;
+}
+
+void Rabbit::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(running);
+  h.Add(eating);
+  h.Add(boxContains);
+  h.AddObject(carrot);
+  h.Add(runTimer);
+  h.Add(runDirection);
+  h.Add(skipIntegrate);
 }
 
 std::unique_ptr<GameObject> CreateRabbit() {

@@ -26,6 +26,7 @@ class Rabbit : public Creature {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
   // Called by the carrot it touched.
   void StartEating(bool flag, GameObject* eaten);
 

@@ -2,6 +2,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/PartCreators.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -63,6 +64,13 @@ void Scissors::Draw(Surface& surface) const {
 
 const char* Scissors::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kScissorsTargetCount, i);
+}
+
+void Scissors::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(progress);
+  h.Add(done);
 }
 
 std::unique_ptr<GameObject> CreateScissors() {

@@ -25,6 +25,7 @@ class Scissors : public GameObject {
   int GetTargetCount() const override { return kScissorsTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return done; }
+  void HashState(StateHasher& h) const override;
 
   // The blade half: the right half, or the left one when turned.
   Box CutBox() const;

@@ -6,6 +6,7 @@
 #include "parts/Ostrich.h"
 #include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
@@ -83,6 +84,12 @@ const char* SquirrelCage::GetTargetName(int i) const {
 
 bool SquirrelCage::IsTargetMet(int i) const {
   return i == 0 && running;
+}
+
+void SquirrelCage::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(running);
 }
 
 std::unique_ptr<GameObject> CreateSquirrelCage() {

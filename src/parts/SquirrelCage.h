@@ -29,6 +29,7 @@ class SquirrelCage : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   Fixed frame;
   bool running = false;

@@ -6,6 +6,7 @@
 #include "parts/PartCreators.h"
 #include "parts/Pinion.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
@@ -85,6 +86,13 @@ bool Track::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Track::GetTargetName(int i) const {
   return TargetNameOf(kTrackTargets, 1, i);
+}
+
+void Track::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(moving);
+  h.Add(direction);
 }
 
 std::unique_ptr<GameObject> CreateTrack() {

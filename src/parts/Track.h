@@ -22,6 +22,7 @@ class Track : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && moving; }
+  void HashState(StateHasher& h) const override;
 
   Fixed frame;
   // Driven at least once.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
@@ -137,6 +138,14 @@ bool Football::LoadImages() {
 
 const FrameSet& Football::Frames() const {
   return gFootballFrames;
+}
+
+void Ball::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(spinFrame);
+  h.Add(inBucket);
+  h.AddObject(bucket);
+  h.Add(hitObject_);
 }
 
 std::unique_ptr<GameObject> CreateTennisBall() {

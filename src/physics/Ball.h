@@ -26,6 +26,7 @@ class Ball : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   // Taken into a bucket: static, not collidable, placed at the bucket's
   // mouth, its mass added to the bucket's. A held ball ignores the call.

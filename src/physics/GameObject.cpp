@@ -3,6 +3,7 @@
 #include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/PartConventions.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 #include "util/Stream.h"
 
@@ -215,6 +216,20 @@ Vec2 GameObject::FramePixelToWorld(int column, int row, int flags) const {
   if (flags & kMirrorX) column = w - column - 1;
   if (flags & kMirrorY) row = h - row - 1;
   return Vec2(box.x + Fixed(column) * 2, box.y + Fixed(row) * 2);
+}
+
+void GameObject::HashState(StateHasher& h) const {
+  h.Add(box);
+  h.Add(prevBox);
+  h.Add(force);
+  h.Add(velocity);
+  h.Add(mass);
+  h.Add(flags);
+  h.Add(orientation);
+  h.Add(removed);
+  h.Add(bounce);
+  h.Add(hasGravity);
+  h.Add(bounced);
 }
 
 bool GameObject::HasLeftScreen() const {

@@ -11,6 +11,7 @@ class World;
 class Surface;
 class Stream;
 class RopeEnd;
+class StateHasher;
 struct FrameSet;
 
 // What an object is to the physics (GameObject::flags).
@@ -112,6 +113,10 @@ class GameObject {
   virtual void SetTarget(int i, bool on);
   virtual bool IsLocked() const { return locked; }
   virtual void SetLocked(bool on) { locked = on; }
+  // Adds the state the simulation carries from step to step (the digest of
+  // StateHash): the base adds its physical fields, and each class that keeps
+  // state of its own adds it after calling its base's.
+  virtual void HashState(StateHasher& h) const;
 
   // Draws frame index of frames at the box's pixel corner when the box meets
   // the surface; flags: kMirrorX. Missing frames draw nothing.

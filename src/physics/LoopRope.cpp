@@ -5,6 +5,7 @@
 
 #include "gfx/Surface.h"
 #include "physics/RopeGeometry.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 
@@ -86,6 +87,12 @@ bool LoopRope::Save(Stream& stream) {
 bool LoopRope::Load(Stream& stream) {
   bool base = GameObject::Load(stream);
   return ends_.Load(stream) && base;
+}
+
+void LoopRope::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(driven);
+  h.Add(ends_);
 }
 
 std::unique_ptr<GameObject> CreateLoopRope() {

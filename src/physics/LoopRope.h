@@ -40,6 +40,7 @@ class LoopRope : public GameObject {
   bool Save(Stream& stream) override;
   // False (no ends) for a short record or more than two ends.
   bool Load(Stream& stream) override;
+  void HashState(StateHasher& h) const override;
 
   bool selected = false;
   // The belt has passed on a drive in this sub-step.

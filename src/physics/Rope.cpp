@@ -6,6 +6,7 @@
 #include "gfx/Surface.h"
 #include "physics/LoopRope.h"
 #include "physics/RopeGeometry.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 #include "util/Stream.h"
 
@@ -233,6 +234,12 @@ bool Rope::Save(Stream& stream) {
 bool Rope::Load(Stream& stream) {
   bool base = GameObject::Load(stream);
   return ends_.Load(stream) && base;
+}
+
+void Rope::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(burn);
+  h.Add(ends_);
 }
 
 RopeKnot::RopeKnot() {

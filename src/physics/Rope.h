@@ -53,6 +53,7 @@ class Rope : public GameObject {
   bool Save(Stream& stream) override;
   // False (the rope left without ends) for a short record or more than 20 ends.
   bool Load(Stream& stream) override;
+  void HashState(StateHasher& h) const override;
 
   // Where the area would cut: the first segment crossing its middle lines
   // that is not right at a knot. False when none does.

@@ -47,10 +47,10 @@ class EveryPart {
     cage = Place<SquirrelCage>(0, 232);
     pinion = Place<Pinion>(76, 252);
     track = Place<Track>(112, 258, 22, 11);
-    Belt(cage, pinion);
+    belt = Belt(cage, pinion);
     Belt(pinion, track);
     Place<Football>(118, 226);
-    Place<TennisBall>(20, 150);  // starts the cage
+    ball = Place<TennisBall>(20, 150);  // starts the cage
 
     lever = Place<Lever>(170, 244, 39, 18);
     Place<TennisBall>(225, 228);
@@ -58,7 +58,7 @@ class EveryPart {
 
     scissors = Place<Scissors>(262, 150, 28, 16);
     balloon = Place<Balloon>(283, 40, 19, 20);
-    Tie({balloon, Place<RopeBlock>(289, 235, 13, 15)});
+    balloonRope = Tie({balloon, Place<RopeBlock>(289, 235, 13, 15)});
     Place<TennisBall>(264, 60);
 
     catcher = Place<Bucket>(330, 234, 18, 23);
@@ -96,14 +96,16 @@ class EveryPart {
     o->prevBox = o->box;
     return o;
   }
-  void Tie(std::initializer_list<GameObject*> objects) {
+  Rope* Tie(std::initializer_list<GameObject*> objects) {
     Rope* rope = test::AddTo<Rope>(world);
     for (GameObject* o : objects) rope->AddEnd(o, 0);
+    return rope;
   }
-  void Belt(GameObject* a, GameObject* b) {
-    LoopRope* belt = test::AddTo<LoopRope>(world);
-    belt->AddEnd(a, 0);
-    belt->AddEnd(b, 0);
+  LoopRope* Belt(GameObject* a, GameObject* b) {
+    LoopRope* loop = test::AddTo<LoopRope>(world);
+    loop->AddEnd(a, 0);
+    loop->AddEnd(b, 0);
+    return loop;
   }
 
   test::NoPictures noPictures;
@@ -122,6 +124,9 @@ class EveryPart {
   Pistol* pistol;
   Bomb* bomb;
   Rabbit* rabbit;
+  TennisBall* ball;
+  Rope* balloonRope;
+  LoopRope* belt;
 };
 
 constexpr int kTicks = 300;
@@ -169,6 +174,49 @@ TEST(WorldTick, AWorldSteppedWithoutDrawingKeepsPaceWithADrawnOne) {
   EXPECT_TRUE(s.pistol->fired);
   EXPECT_TRUE(s.bomb->IsRemoved());
   EXPECT_TRUE(s.rabbit->eating);
+}
+
+// A divergence in any object's own state shows in the digest, and objects
+// count by their place in the list, not their address.
+TEST(WorldTick, TheStateHashSeesEachPartsOwnState) {
+  const std::uint64_t base = StateHash(EveryPart().world);
+  using Change = void (*)(EveryPart&);
+  const std::pair<const char*, Change> changes[] = {
+      {"prevBox", [](EveryPart& s) { s.ball->prevBox.y += Fixed::FromRaw(1); }},
+      {"force", [](EveryPart& s) { s.ball->force.x += Fixed::FromRaw(1); }},
+      {"mass", [](EveryPart& s) { s.catcher->mass += Fixed::FromRaw(1); }},
+      {"bounced", [](EveryPart& s) { s.ball->bounced = true; }},
+      {"orientation", [](EveryPart& s) { s.rabbit->orientation = 1; }},
+      {"ball spin", [](EveryPart& s) { s.ball->spinFrame = Fixed::FromRaw(1); }},
+      {"ball in bucket", [](EveryPart& s) { s.ball->bucket = s.catcher; }},
+      {"balloon sway", [](EveryPart& s) { s.balloon->animDirection = -1; }},
+      {"bomb stage", [](EveryPart& s) { s.bomb->state = BombState::Burning; }},
+      {"bucket start", [](EveryPart& s) { s.catcher->ApplyForces(kTimeStep); }},
+      {"candle", [](EveryPart& s) { s.candle->burning = true; }},
+      {"lamp frame", [](EveryPart& s) { s.lamp->frame = Fixed(kFlashlightOnFrame); }},
+      {"lever tilt", [](EveryPart& s) { s.lever->tilt -= Fixed::FromRaw(1); }},
+      {"lever swing", [](EveryPart& s) { s.lever->swing = -1; }},
+      {"lens", [](EveryPart& s) { s.lens->beamLeft = 0; }},
+      {"ostrich", [](EveryPart& s) { s.ostrich->onGrass = true; }},
+      {"pinion", [](EveryPart& s) { s.pinion->direction = kTurnBackward; }},
+      {"pistol", [](EveryPart& s) { s.pistol->loaded = false; }},
+      {"rabbit timer", [](EveryPart& s) { s.rabbit->runTimer = 1; }},
+      {"scissors", [](EveryPart& s) { s.scissors->progress = Fixed::FromRaw(1); }},
+      {"cage frame", [](EveryPart& s) { s.cage->frame = Fixed(1); }},
+      {"track", [](EveryPart& s) { s.track->moving = true; }},
+      {"belt", [](EveryPart& s) { s.belt->driven = true; }},
+      {"rope burn", [](EveryPart& s) { s.balloonRope->burn = Fixed::FromRaw(1); }},
+      {"rope rest", [](EveryPart& s) { s.balloonRope->End(0)->restLength += Fixed::FromRaw(1); }},
+      {"rope hook", [](EveryPart& s) { s.balloonRope->End(0)->hook = 1; }},
+      // Tied to another object: only the end's reference changes.
+      {"rope end object", [](EveryPart& s) { s.balloonRope->End(0)->object = s.lamp; }},
+  };
+  for (const auto& [name, change] : changes) {
+    EveryPart s;
+    EXPECT_EQ(StateHash(s.world), base) << "a world built alike, elsewhere in memory";
+    change(s);
+    EXPECT_NE(StateHash(s.world), base) << name;
+  }
 }
 
 }  // namespace
