@@ -273,20 +273,26 @@ void World::ResolvePair(GameObject& a, GameObject& b, Vec2 point) {
   }
 }
 
+// Each loop reads the count once: what a part adds while the loop runs (a
+// bullet, a cut rope's knots and new rope) takes part from the next loop on.
 void World::SubStep(Fixed dt) {
-  for (int i = 0; i < count_; ++i) {
+  int n = count_;
+  for (int i = 0; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ClearForces();
   }
   // Parts first, so the fields (and the support field last) see their forces.
-  for (int i = kFieldCount; i < count_; ++i) {
+  n = count_;
+  for (int i = kFieldCount; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ApplyForces(dt);
   }
-  for (int i = 0; i < kFieldCount && i < count_; ++i) {
+  n = count_;
+  for (int i = 0; i < kFieldCount && i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ApplyForces(dt);
   }
   DetectContacts();
   ResolveContacts();
-  for (int i = 0; i < count_; ++i) {
+  n = count_;
+  for (int i = 0; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->Integrate(dt);
   }
 }

@@ -260,6 +260,31 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   EXPECT_EQ(gone->events.size(), 1u);
 }
 
+// What a part adds while the parts act (a bullet, a cut rope's knots) sits
+// out that loop: the fields push it, and it collides and moves from then on.
+TEST(WorldTest, AnObjectAddedWhileThePartsActJoinsFromTheNextLoop) {
+  class Spawner : public Probe {
+   public:
+    using Probe::Probe;
+    void ApplyForces(Fixed) override {
+      if (spawned == nullptr) spawned = Make<Counter>(*world, BoxAt(0, 0, 10, 10));
+    }
+    Counter* spawned = nullptr;
+  };
+  World world;
+  world.SetUpNew();
+  auto* spawner = Make<Spawner>(world, BoxAt(100, 0, 10, 10));
+  world.SubStep(kTimeStep);
+  Counter* added = spawner->spawned;
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->applies, 0);
+  EXPECT_EQ(added->integrates, 1);
+  EXPECT_GT(added->velocity.y, Fixed()) << "gravity pulled it in the same sub-step";
+  world.SubStep(kTimeStep);
+  EXPECT_EQ(added->applies, 1);
+  EXPECT_EQ(added->clears, 1);
+}
+
 TEST(WorldTest, FieldsActAfterTheParts) {
   // A part that pushes down in ApplyForces gets support on the same sub-step.
   class Pusher : public Probe {
