@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "parts/Bullet.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -87,12 +88,20 @@ void Pistol::Shoot() {
   if (world) world->Add(std::move(bullet));
 }
 
-void Pistol::Draw(Surface& surface) {
+void Pistol::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), MirrorFlags());
 }
 
 const char* Pistol::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kPistolTargetCount, i);
+}
+
+void Pistol::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(firing);
+  h.Add(fired);
+  h.Add(loaded);
 }
 
 }  // namespace qv

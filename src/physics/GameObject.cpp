@@ -1,7 +1,9 @@
 #include "physics/GameObject.h"
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/PartConventions.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 #include "util/Stream.h"
 
@@ -182,9 +184,14 @@ void GameObject::SetTarget(int i, bool on) {
 }
 
 void GameObject::DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags) const {
+  DrawFrame(surface, frames, index, flags, Vec2());
+}
+
+void GameObject::DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags,
+                           Vec2 offset) const {
   const Surface* frame = frames.Frame(index);
   if (frame == nullptr) return;
-  Box p = PixelBox(box);
+  Box p = PixelBox(Box(box.x + offset.x, box.y + offset.y, box.w, box.h));
   Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
   if (!IntersectBoxes(p, screen, nullptr)) return;
   frame->DrawTo(surface, p.x.ToInt(), p.y.ToInt(), frame->Width(), frame->Height(),
@@ -209,6 +216,25 @@ Vec2 GameObject::FramePixelToWorld(int column, int row, int flags) const {
   if (flags & kMirrorX) column = w - column - 1;
   if (flags & kMirrorY) row = h - row - 1;
   return Vec2(box.x + Fixed(column) * 2, box.y + Fixed(row) * 2);
+}
+
+void GameObject::HashState(StateHasher& h) const {
+  h.Add(box);
+  h.Add(prevBox);
+  h.Add(force);
+  h.Add(velocity);
+  h.Add(mass);
+  h.Add(flags);
+  h.Add(orientation);
+  h.Add(removed);
+  h.Add(bounce);
+  h.Add(hasGravity);
+  h.Add(bounced);
+}
+
+bool GameObject::HasLeftScreen() const {
+  if (world != nullptr) return world->IsBelowScreen(box.y);
+  return box.y / 2 > kScreenHeight;
 }
 
 void GameObject::Remove() {

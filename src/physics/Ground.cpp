@@ -86,7 +86,7 @@ void GroundPiece::AddForce(GameObject* /*source*/, Vec2 /*v*/) {}
 
 void GroundPiece::ApplyForces(Fixed /*dt*/) {}
 
-void GroundPiece::Draw(Surface& surface) {
+void GroundPiece::Draw(Surface& surface) const {
   const FrameSet& set = *GetImages();
   const Box p(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
   const Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));

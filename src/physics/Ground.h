@@ -12,7 +12,7 @@ class GroundPiece : public GameObject {
   void SetOrientation(int n) override;
   void AddForce(GameObject* source, Vec2 v) override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
 };
 

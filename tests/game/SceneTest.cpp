@@ -43,8 +43,13 @@ TEST(SceneTest, BackgroundFollowsTheLevelWhenRunning) {
 TEST(SceneTest, StopReturnsToExactlyTheStateTheRunStartedFrom) {
   Scene scene;
   test::BuildBallScene(scene.GetWorld());
-  // On a board every part stands still when Start is pressed.
-  for (int i = 0; i < scene.GetWorld().Count(); ++i) scene.GetWorld().At(i)->velocity = Vec2();
+  // On a board every part stands still when Start is pressed, where it was
+  // put.
+  for (int i = 0; i < scene.GetWorld().Count(); ++i) {
+    GameObject* o = scene.GetWorld().At(i);
+    o->velocity = Vec2();
+    o->prevBox = o->box;
+  }
   scene.GetPuzzle().textLoaded = ByteString("Title\nTask");
   const std::uint64_t before = StateHash(scene.GetWorld());
   Surface screen;
