@@ -16,12 +16,6 @@ constexpr int kFalling = 1;
 constexpr int kRising = 2;
 constexpr int kUpright = 3;
 
-Vec2 Normalized(Fixed x, Fixed y) {
-  Vec2 v(x, y);
-  Normalize(v);
-  return v;
-}
-
 // The normal of a slope band. dx, dy are the point relative to the band's
 // top-left corner, bandH the height the band is measured with and faceH the
 // height its face normals are built from (they differ for grass-topped
@@ -33,8 +27,8 @@ Vec2 SlopeNormal(bool rising, Fixed dx, Fixed dy, Fixed w, Fixed bandH, Fixed fa
   const Fixed diagonal = (bandH * run) / w;
   const Fixed half = bandH / 2;
   const Fixed r = kCornerReach;
-  const Vec2 topFace = rising ? Normalized(-(faceH / 2), -w) : Normalized(faceH / 2, -w);
-  const Vec2 bottomFace = rising ? Normalized(faceH / 2, w) : Normalized(-(faceH / 2), w);
+  const Vec2 topFace = rising ? UnitVector(-(faceH / 2), -w) : UnitVector(faceH / 2, -w);
+  const Vec2 bottomFace = rising ? UnitVector(faceH / 2, w) : UnitVector(-(faceH / 2), w);
   if (dy < top + r) return topFace;
   if (dy > bottom - r) return bottomFace;
   if (dy >= diagonal && dy >= half) return bottomFace;
@@ -58,7 +52,8 @@ bool InBand(bool rising, Fixed dx, Fixed dy, Fixed w, Fixed bandH) {
 
 }  // namespace
 
-GroundPiece::GroundPiece() {
+GroundPiece::GroundPiece(FrameSet& frames, const char* nameFormat, const char* alphaFormat)
+    : share_(frames), nameFormat_(nameFormat), alphaFormat_(alphaFormat) {
   mass = Fixed(100);
   flags |= kFlagStatic;
   box.w = Fixed(48);
@@ -86,15 +81,18 @@ void GroundPiece::SetOrientation(int n) {
   }
 }
 
+bool GroundPiece::LoadImages() {
+  return share_.Load(3, 1, nameFormat_, alphaFormat_, nullptr);
+}
+
 void GroundPiece::AddForce(GameObject* /*source*/, Vec2 /*v*/) {}
 
 void GroundPiece::ApplyForces(Fixed /*dt*/) {}
 
 void GroundPiece::Draw(Surface& surface) {
   const FrameSet& set = Frames();
-  const Box p(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
-  const Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
-  if (!IntersectBoxes(p, screen, nullptr)) return;
+  Box p;
+  if (!PixelBoxMeets(surface, &p)) return;
   switch (orientation) {
     case kFlat: {
       const Surface* tile = set.Frame(0);
@@ -134,15 +132,8 @@ void GroundPiece::OnEvent(int event, GameObject* other, void* /*data*/) {
   if (ddx * ddx + ddy * ddy < r * r) removed = true;
 }
 
-GroundBlock::GroundBlock() : share_(gBlockFrames) {}
-
-bool GroundBlock::LoadImages() {
-  return share_.Load(3, 1, "ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp", nullptr);
-}
-
-const FrameSet& GroundBlock::Frames() const {
-  return gBlockFrames;
-}
+GroundBlock::GroundBlock()
+    : GroundPiece(gBlockFrames, "ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp") {}
 
 bool GroundBlock::Contains(int x, int y) const {
   if (!GameObject::Contains(x, y)) return false;
@@ -155,15 +146,7 @@ Vec2 GroundBlock::GetNormal(Fixed px, Fixed py) const {
   return SlopeNormal(orientation == kRising, px - box.x, py - box.y, box.w, box.h, box.h);
 }
 
-Ground::Ground() : share_(gGroundFrames) {}
-
-bool Ground::LoadImages() {
-  return share_.Load(3, 1, "ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp", nullptr);
-}
-
-const FrameSet& Ground::Frames() const {
-  return gGroundFrames;
-}
+Ground::Ground() : GroundPiece(gGroundFrames, "ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp") {}
 
 bool Ground::Contains(int x, int y) const {
   const Fixed a(x);
@@ -189,12 +172,7 @@ Vec2 Ground::GetNormal(Fixed px, Fixed py) const {
   const Fixed dy = py - box.y;
   if (dy < h / 2 + kCornerReach) return Vec2(Fixed(0), Fixed(-1));
   if (dy > h - kCornerReach) return Vec2(Fixed(0), Fixed(1));
-  const bool belowMain = dy >= (h * dx) / w;
-  const bool belowAnti = dy >= (h * (w - dx)) / w;
-  if (belowMain && belowAnti) return Vec2(Fixed(0), Fixed(1));
-  if (belowMain) return Vec2(Fixed(-1), Fixed(0));
-  if (belowAnti) return Vec2(Fixed(1), Fixed(0));
-  return Vec2(Fixed(0), Fixed(-1));
+  return DiagonalFace(dx, dy, w, h);
 }
 
 std::unique_ptr<GameObject> CreateGroundBlock() {
