@@ -10,8 +10,6 @@ constexpr int kKindScreen = 0;
 constexpr int kKindButton = 1;
 constexpr int kKindListBox = 2;
 constexpr int kKindTextView = 3;
-constexpr int kKindSlider = 4;
-constexpr int kKindButtonStrip = 1000;
 
 // Whether (x, y) lies in the box, edges included.
 bool BoxHolds(const Box& box, int x, int y);
