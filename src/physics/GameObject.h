@@ -162,6 +162,11 @@ class GameObject {
  protected:
   // The box normal without any class's own shape (the base rules).
   Vec2 BoxNormal(Fixed px, Fixed py) const;
+  // Deep inside a box of size w, h: the face whose triangle between the two
+  // diagonals holds the point (dx, dy from the top-left corner).
+  static Vec2 DiagonalFace(Fixed dx, Fixed dy, Fixed w, Fixed h);
+  // The box in screen pixels; false when it misses the surface.
+  bool PixelBoxMeets(const Surface& surface, Vec2 offset, Box* pixels) const;
 
  private:
   bool HasStaticNeighbour(Fixed qx, Fixed qy) const;

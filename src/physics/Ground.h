@@ -5,7 +5,8 @@
 namespace qv {
 
 // The static terrain pieces: flat (0), slope falling right (1), slope rising
-// right (2) and upright (3). Heavy, never moved, blown away by a bomb.
+// right (2) and upright (3). Heavy, never moved, blown away by a bomb. Each
+// kind shares one frame set: the flat tile, the slope and the upright.
 class GroundPiece : public GameObject {
  public:
   GroundPiece();
