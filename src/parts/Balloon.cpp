@@ -48,10 +48,7 @@ Vec2 Balloon::GetNormal(Fixed px, Fixed py) const {
 }
 
 bool Balloon::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Balloon::GetHookPoint(int hook, Vec2* point) const {

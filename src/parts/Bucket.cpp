@@ -54,10 +54,7 @@ Vec2 Bucket::GetNormal(Fixed px, Fixed py) const {
 }
 
 bool Bucket::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Bucket::GetHookPoint(int hook, Vec2* point) const {

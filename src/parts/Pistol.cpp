@@ -45,10 +45,7 @@ bool Pistol::Contains(int x, int y) const {
 }
 
 bool Pistol::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Pistol::GetHookPoint(int hook, Vec2* point) const {
