@@ -16,3 +16,8 @@ set(QV_MAINTAINER "Quirkvale developers <developers@quirkvale.org>")
 # the launcher, the metadata, the icons and the scene viewer; the checks that
 # need the game itself wait for the target (see cmake/Install.cmake).
 set(QV_GAME_EXECUTABLE "quirkvale")
+
+# The desktop files the build makes beside the data tree: icons (the forge),
+# the launcher and the AppStream file (cmake/Desktop.cmake), screenshots.
+set(QV_DESKTOP_DIR "${CMAKE_BINARY_DIR}/desktop")
+set(QV_HICOLOR_DIR "${QV_DESKTOP_DIR}/icons/hicolor")
