@@ -87,8 +87,14 @@ bool SdlWindow::Open(const ShellConfig& config) {
   if (window_ == nullptr) return Fail("cannot create the window");
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   SetIcon();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  // A 240 x 320 picture needs no graphics card: SDL's own renderer drawing
+  // into the window system's shared-memory framebuffer keeps the program
+  // small and quick to start (a GL driver adds some 90 MB and a context to
+  // set up). The card is the fallback where no such framebuffer exists; the
+  // environment may still ask for it (SDL_FRAMEBUFFER_ACCELERATION=1).
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) return Fail("cannot create a renderer");
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);

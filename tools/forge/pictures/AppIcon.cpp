@@ -113,7 +113,8 @@ bool ForgeWindowIcon(const std::string& imagesRoot) {
   Frame frame(kWindowIconPixels, kWindowIconPixels);
   cairo_scale(frame.Cr(), kWindowIconPixels / kBox, kWindowIconPixels / kBox);
   DrawAppIcon(frame.Cr(), kWindowIconPixels);
-  return frame.Save(imagesRoot, "Z_System\\AppIcon.bmp", true, 1);
+  // The tree's rule for companions holds here too: no faint fringe.
+  return frame.Save(imagesRoot, "Z_System\\AppIcon.bmp");
 }
 
 }  // namespace qv::forge
