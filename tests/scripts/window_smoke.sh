@@ -23,7 +23,7 @@ limit_ms=700
 work=$(mktemp -d)
 pid=""
 # Unquoted: a finished program's empty pid drops out of the list.
-trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 display=":$(( ($$ % 400) + 100 ))"
 Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
