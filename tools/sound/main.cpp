@@ -54,16 +54,16 @@ struct Overlay {
 };
 
 bool ParseOverlay(const char* text, int rate, std::vector<Overlay>* overlays) {
-  const std::string spec = text;
-  const std::size_t at = spec.rfind('@');
+  const std::string arg = text;
+  const std::size_t at = arg.rfind('@');
   if (at == std::string::npos) return false;
   Overlay o;
   o.sample = std::make_unique<qv::Sample>();
-  if (!o.sample->LoadWav(Absolute(spec.substr(0, at)).c_str())) {
+  if (!o.sample->LoadWav(Absolute(arg.substr(0, at)).c_str())) {
     std::fprintf(stderr, "quirkvale-sound: %s is not a sample we can play\n", text);
     return false;
   }
-  o.startFrame = static_cast<long long>(std::atof(spec.c_str() + at + 1) * rate);
+  o.startFrame = static_cast<long long>(std::atof(arg.c_str() + at + 1) * rate);
   overlays->push_back(std::move(o));
   return true;
 }
