@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESETS_TESTED = release asan
 
-.PHONY: all deps play test determinism-clang build-% test-% format format-check clean
+.PHONY: all deps play test determinism-clang build-% test-% format format-check clean package package-check
 
 all: build-release
 
@@ -32,6 +32,13 @@ determinism-clang: deps
 	@cmake --preset clang >/dev/null
 	@cmake --build --preset clang -j $(JOBS) --target quirkvale_tests
 	@ctest --preset clang -R Determinism
+
+# A Debian package of the release build in build/release/package/.
+package: build-release
+	@cmake --build --preset release --target package
+
+package-check: package
+	@scripts/check-package
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,5 +1,6 @@
-# The desktop shell end to end: the scene viewer headless from a script, and
-# the real window under Xvfb ended by SIGTERM.
+# The desktop shell end to end: the scene viewer headless from a script; the
+# real window under Xvfb ended by signals and Ctrl+Q, and by losing its
+# display; saves into a read-only per-user folder.
 set(QV_LEVEL01 "${QV_BIN_DIR}/Levels/Level01.pzl")
 add_test(NAME Shell.ViewerHeadlessScript
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/view_headless.sh"
@@ -7,4 +8,11 @@ add_test(NAME Shell.ViewerHeadlessScript
 add_test(NAME Shell.WindowUnderXvfb
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/window_smoke.sh"
                  $<TARGET_FILE:quirkvale-level> view "${QV_LEVEL01}")
-set_tests_properties(Shell.WindowUnderXvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 60)
+add_test(NAME Shell.LostDisplayKeepsOptions
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/lost_display.sh"
+                 $<TARGET_FILE:quirkvale-level> "${QV_LEVEL01}")
+add_test(NAME Shell.ReadOnlyUserFolder
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/readonly_saves.sh"
+                 $<TARGET_FILE:quirkvale-level> "${QV_LEVEL01}")
+set_tests_properties(Shell.WindowUnderXvfb Shell.LostDisplayKeepsOptions
+                     PROPERTIES RUN_SERIAL TRUE TIMEOUT 60)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace qv {
 
@@ -26,6 +27,9 @@ class ShellClient {
   // The window lost or regained the focus (sound pauses and resumes).
   virtual void OnSuspend() {}
   virtual void OnResume() {}
+  // A file to open: named on the command line (after Init) or dropped on the
+  // window. The game opens a puzzle in the play screen; others may ignore it.
+  virtual void OnOpenFile(const std::string& path) { (void)path; }
 };
 
 }  // namespace qv

@@ -20,6 +20,7 @@ constexpr KeyEntry kKeys[] = {
     {DesktopKey::kSpace, "Space", kVkAction},
     {DesktopKey::kQ, "Q", kVkQ},
     {DesktopKey::kW, "W", kVkW},
+    {DesktopKey::kEscape, "Escape", kVkChooseButton},
     {DesktopKey::kF1, "F1", kVkApp1},
     {DesktopKey::kF2, "F2", kVkApp1 + 1},
     {DesktopKey::kF3, "F3", kVkApp1 + 2},

@@ -15,6 +15,7 @@ enum class DesktopKey {
   kSpace,
   kQ,
   kW,
+  kEscape,
   kF1,
   kF2,
   kF3,
@@ -33,8 +34,8 @@ enum class DesktopKey {
 };
 
 // The virtual-key code a desktop key stands for (the handheld's codes:
-// arrows, digits, Return, 'Q', 'W', the pad's action key, App1..App5); 0 for
-// kNone.
+// arrows, digits, Return, 'Q', 'W', the pad's action key, App1..App5, and
+// the CHOOSE button for Escape); 0 for kNone.
 int VirtualKeyOf(DesktopKey key);
 // Parses a script name such as "Left", "Return", "F3" or "7"; kNone if unknown.
 DesktopKey DesktopKeyFromName(std::string_view name);

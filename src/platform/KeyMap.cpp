@@ -7,7 +7,7 @@ namespace qv {
 int KeyToGameKey(int vk, const Options& options) {
   if (vk == static_cast<int>(options.enterKey)) return kKeyEnter;
   if (vk == static_cast<int>(options.startKey)) return kKeyStart;
-  if (vk == static_cast<int>(options.chooseKey)) vk = 0xC7;
+  if (vk == static_cast<int>(options.chooseKey)) vk = kVkChooseButton;
   switch (vk) {
     case kVkLeft:
       return kKeyLeft;
@@ -20,12 +20,12 @@ int KeyToGameKey(int vk, const Options& options) {
     case kVkReturn:
       return kKeyReturn;
     case kVkQ:
-    case 0xC6:
+    case kVkStartButton:
       return kKeyStart;
     case kVkW:
-    case 0xC7:
+    case kVkChooseButton:
       return kKeyChoose;
-    case 0xC8:
+    case kVkEnterButton:
       return kKeyEnter;
     case kVkAction:
       return kKeyAction;

@@ -15,6 +15,11 @@ constexpr int kVkW = 0x57;
 constexpr int kVkAction = 0x86;
 constexpr int kVkApp1 = 0xC1;
 constexpr int kVkApp5 = 0xC5;
+// The handheld's dedicated START, CHOOSE and ENTER codes: they keep their
+// meaning whichever buttons the options assign to the roles.
+constexpr int kVkStartButton = 0xC6;
+constexpr int kVkChooseButton = 0xC7;
+constexpr int kVkEnterButton = 0xC8;
 
 struct Options;
 

@@ -6,6 +6,7 @@
 #include "game/ShellClient.h"
 #include "gfx/PngWriter.h"
 #include "platform/InputRouter.h"
+#include "platform/Shell.h"
 
 namespace qv {
 namespace {
@@ -62,8 +63,10 @@ bool ParseLine(const std::vector<std::string>& w, ScriptCommand* c, std::string*
   if (op == "tap") return point(Op::kTap);
   if (op == "shot") {
     c->op = Op::kShot;
-    if (w.size() != 2) {
-      *why = "shot needs a file name";
+    c->a = 1;
+    if (w.size() < 2 || w.size() > 3 ||
+        (w.size() == 3 && (!ParseInt(w[2], &c->a) || c->a < 1 || c->a > 8))) {
+      *why = "shot needs a file name and an optional scale 1-8";
       return false;
     }
     c->path = w[1];
@@ -118,11 +121,12 @@ bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands, s
 bool RunScript(const std::vector<ScriptCommand>& commands, ShellClient& client, InputRouter& router,
                std::string* error) {
   using Op = ScriptCommand::Op;
+  auto ended = [&] { return client.QuitRequested() || TerminationRequested(); };
   for (const ScriptCommand& c : commands) {
-    if (client.QuitRequested()) return true;
+    if (ended()) return true;
     switch (c.op) {
       case Op::kTick:
-        for (int i = 0; i < c.a && !client.QuitRequested(); ++i) client.Tick();
+        for (int i = 0; i < c.a && !ended(); ++i) client.Tick();
         break;
       case Op::kKey:
         router.Key(c.key, c.down);
@@ -142,7 +146,7 @@ bool RunScript(const std::vector<ScriptCommand>& commands, ShellClient& client, 
         break;
       case Op::kShot: {
         const Surface* back = client.BackBufferSurface();
-        if (back == nullptr || !WritePng(*back, c.path.c_str())) {
+        if (back == nullptr || !WritePng(*back, c.path.c_str(), c.a)) {
           if (error) *error = "line " + std::to_string(c.line) + ": cannot write " + c.path;
           return false;
         }

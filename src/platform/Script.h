@@ -13,7 +13,7 @@ class InputRouter;
 struct ScriptCommand {
   enum class Op { kTick, kKey, kPress, kMove, kRelease, kTap, kShot, kQuit };
   Op op = Op::kTick;
-  int a = 0;  // ticks, or x
+  int a = 0;  // ticks, x, or a shot's scale
   int b = 0;  // y
   DesktopKey key = DesktopKey::kNone;
   bool down = false;
@@ -27,8 +27,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* commands, 
 bool LoadScript(const std::string& path, std::vector<ScriptCommand>* commands, std::string* error);
 
 // Runs the commands against the client as fast as it can. Stops early when
-// the client asks to quit or at `quit`. False (with *error) when a shot
-// cannot be written.
+// the client asks to quit, at `quit`, or on SIGTERM, SIGINT or SIGHUP. False (with *error) when a
+// shot cannot be written.
 bool RunScript(const std::vector<ScriptCommand>& commands, ShellClient& client, InputRouter& router,
                std::string* error);
 

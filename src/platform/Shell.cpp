@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include <signal.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -36,6 +38,7 @@ int RunHeadless(ShellClient& client, const ShellConfig& config) {
     std::fprintf(stderr, "cannot start: resources failed to load\n");
     return 1;
   }
+  if (!config.openFile.empty()) client.OnOpenFile(config.openFile);
   InputRouter router(client, kScreenWidth, kScreenHeight);
   if (!RunScript(commands, client, router, &error)) {
     std::fprintf(stderr, "script: %s\n", error.c_str());
@@ -51,8 +54,14 @@ bool TerminationRequested() {
 }
 
 void InstallTerminationHandlers() {
-  std::signal(SIGTERM, OnTerminate);
-  std::signal(SIGINT, OnTerminate);
+  gTerminate = 0;
+  // A closed terminal (SIGHUP) ends the game as politely as Ctrl+C.
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(number, &action, nullptr);
+  }
 }
 
 int RunShell(ShellClient& client, const ShellConfig& config) {

@@ -1,5 +1,7 @@
 #include "platform/ShellArgs.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace qv {
@@ -21,13 +23,30 @@ bool ToInt(const std::string& s, int lo, int hi, int* out) {
 
 const char* ShellOptionsHelp() {
   return "Window and timing:\n"
-         "  --scale N        draw each screen pixel as N x N window pixels (1-8, default 2)\n"
+         "  --scale N        draw each screen pixel as N x N window pixels (1-8; by default\n"
+         "                   the largest that suits the desktop)\n"
          "  --fullscreen     start in fullscreen (F11 toggles)\n"
          "  --tick-rate N    ticks per second (1-1000, default 40)\n"
          "  --headless       run without a display, as fast as possible (needs --script)\n"
          "  --script FILE    drive the program from FILE (see the README)\n"
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n";
+}
+
+bool TakeOpenFile(std::vector<std::string>* rest, ShellConfig* config, std::string* error) {
+  if (rest->empty()) return true;
+  if (rest->size() > 1) {
+    *error = "one file at a time, not " + std::to_string(rest->size());
+    return false;
+  }
+  std::string path = rest->front();
+  rest->clear();
+  if (!path.empty() && path[0] != '/') {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd) != nullptr) path = std::string(cwd) + "/" + path;
+  }
+  config->openFile = path;
+  return true;
 }
 
 ArgsResult ParseShellArgs(const std::vector<std::string>& args, const std::string& program,

@@ -6,7 +6,8 @@ namespace qv {
 
 // How the shell runs: window or headless script, scale, pacing.
 struct ShellConfig {
-  int scale = 2;
+  // 0: the largest whole-number scale that suits the desktop (DisplayFit).
+  int scale = 0;
   bool fullscreen = false;
   int tickRate = 40;
   bool headless = false;
@@ -14,6 +15,8 @@ struct ShellConfig {
   std::string title = "Quirkvale Game";
   // Only the game itself keeps one instance per user.
   bool singleInstance = false;
+  // A file handed to the client's OnOpenFile once it is initialised.
+  std::string openFile;
 };
 
 enum class ArgsResult { kRun, kExitOk, kError };
@@ -25,6 +28,11 @@ enum class ArgsResult { kRun, kExitOk, kError };
 ArgsResult ParseShellArgs(const std::vector<std::string>& args, const std::string& program,
                           const std::string& usage, ShellConfig* config,
                           std::vector<std::string>* rest, std::string* error);
+
+// Moves the one file argument left in *rest (such as a puzzle to open) into
+// config->openFile as an absolute path. False with *error when more than one
+// is left.
+bool TakeOpenFile(std::vector<std::string>* rest, ShellConfig* config, std::string* error);
 
 // The text --help prints for the shell's own options.
 const char* ShellOptionsHelp();

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "gfx/Display.h"
+#include "gfx/Surface.h"
+#include "util/Folders.h"
+
 namespace qv {
 
 std::vector<std::uint32_t> WindowIconPixels() {
@@ -28,6 +32,32 @@ std::vector<std::uint32_t> WindowIconPixels() {
     }
   }
   return px;
+}
+
+IconPixels LoadWindowIcon() {
+  const ByteString folder = ImagesFolder() + "Z_System\\";
+  // Eight bits a channel, so the icon keeps its colours.
+  Surface icon(kFormatDirect888, 32);
+  IconPixels out;
+  if (icon.LoadBitmap((folder + "AppIcon.bmp").CStr()) &&
+      icon.LoadAlpha((folder + "A_AppIcon.bmp").CStr()) && icon.Width() == icon.Height() &&
+      icon.Width() > 0) {
+    out.size = icon.Width();
+    out.pixels.resize(static_cast<std::size_t>(out.size) * out.size);
+    for (int y = 0; y < out.size; ++y) {
+      for (int x = 0; x < out.size; ++x) {
+        std::uint8_t r, g, b;
+        icon.ReadPixel(x, y, &r, &g, &b);
+        const std::size_t i = static_cast<std::size_t>(y) * out.size + x;
+        out.pixels[i] = (static_cast<std::uint32_t>(icon.Alpha()[i]) << 24) |
+                        (static_cast<std::uint32_t>(r) << 16) | (g << 8) | b;
+      }
+    }
+    return out;
+  }
+  out.size = kWindowIconSize;
+  out.pixels = WindowIconPixels();
+  return out;
 }
 
 }  // namespace qv

@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Options.h"
-#include "game/ShellClient.h"
-#include "gfx/Surface.h"
 #include "platform/DesktopKeys.h"
 #include "platform/InputRouter.h"
 #include "platform/KeyMap.h"
@@ -15,51 +12,13 @@
 #include "platform/ShellArgs.h"
 #include "platform/SingleInstance.h"
 #include "platform/TickPacer.h"
+#include "support/RecordingClient.h"
 #include "support/TempDir.h"
 
 namespace qv {
 namespace {
 
-// Records what the shell delivers; draws its tick count into the back buffer.
-class RecordingClient : public ShellClient {
- public:
-  bool Init(int width, int height) override {
-    initCalls++;
-    return back.Create(width, height);
-  }
-  void Tick() override {
-    ++ticks;
-    back.Clear(0, 0, 0);
-    back.FillRect(0, 0, ticks, 1, 255, 255, 255);
-    if (quitAfter > 0 && ticks >= quitAfter) quit = true;
-  }
-  bool OnKey(int code, bool pressed) override {
-    keys.push_back(pressed ? code : -100 - code);
-    return true;
-  }
-  bool OnStylus(int x, int y, int action) override {
-    stylus.push_back({x, y, action});
-    return true;
-  }
-  bool QuitRequested() const override { return quit; }
-  void SetLastVirtualKey(int vk) override { lastVirtualKey = vk; }
-  const Options& KeyOptions() const override { return options; }
-  const Surface* BackBufferSurface() const override { return &back; }
-
-  struct Stylus {
-    int x, y, action;
-    bool operator==(const Stylus&) const = default;
-  };
-  Surface back;
-  Options options;
-  int initCalls = 0;
-  int ticks = 0;
-  int quitAfter = 0;
-  bool quit = false;
-  int lastVirtualKey = 0;
-  std::vector<int> keys;
-  std::vector<Stylus> stylus;
-};
+using test::RecordingClient;
 
 TEST(ShellKeysTest, DesktopKeysThroughTheKeyMap) {
   RecordingClient client;
@@ -72,7 +31,7 @@ TEST(ShellKeysTest, DesktopKeysThroughTheKeyMap) {
       {"Left", 0x25, 0}, {"Right", 0x27, 1}, {"Up", 0x26, 2},      {"Down", 0x28, 3},
       {"0", 0x30, 4},    {"9", 0x39, 13},    {"Return", 0x0D, 14}, {"Space", 0x86, 19},
       {"Q", 0x51, 16},   {"W", 0x57, 17},    {"F1", 0xC1, 16},     {"F2", 0xC2, 17},
-      {"F3", 0xC3, 22},  {"F4", 0xC4, 23},   {"F5", 0xC5, 24},
+      {"F3", 0xC3, 22},  {"F4", 0xC4, 23},   {"F5", 0xC5, 24},     {"Escape", 0xC7, 17},
   };
   for (const Case& c : cases) {
     DesktopKey key = DesktopKeyFromName(c.name);
@@ -84,7 +43,7 @@ TEST(ShellKeysTest, DesktopKeysThroughTheKeyMap) {
     EXPECT_EQ(client.lastVirtualKey, c.virtualKey);
     EXPECT_EQ(client.keys, (std::vector<int>{c.code, -100 - c.code})) << c.name;
   }
-  EXPECT_EQ(DesktopKeyFromName("Escape"), DesktopKey::kNone);
+  EXPECT_EQ(DesktopKeyFromName("Tab"), DesktopKey::kNone);
   // A reassigned button: F3 as START, so F1 is plain App1 again.
   client.options.startKey = 0xC3;
   client.keys.clear();
@@ -151,17 +110,19 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsBadLines) {
   std::string error;
   ASSERT_TRUE(
       ParseScript("# a comment\n\ntick 3\nkey F1 down\nkey F1 up  # trailing\n"
-                  "press 1 2\nmove 3 4\nrelease 5 6\ntap 7 8\nshot out.png\nquit\n",
+                  "press 1 2\nmove 3 4\nrelease 5 6\ntap 7 8\nshot out.png\nshot big.png 3\nquit\n",
                   &commands, &error))
       << error;
-  ASSERT_EQ(commands.size(), 9u);
+  ASSERT_EQ(commands.size(), 10u);
   EXPECT_EQ(commands[0].op, ScriptCommand::Op::kTick);
   EXPECT_EQ(commands[0].a, 3);
   EXPECT_EQ(commands[1].key, DesktopKey::kF1);
   EXPECT_TRUE(commands[1].down);
   EXPECT_EQ(commands[7].path, "out.png");
+  EXPECT_EQ(commands[7].a, 1);
+  EXPECT_EQ(commands[8].a, 3);
   for (const char* bad : {"tick", "tick -1", "key Esc down", "key Q sideways", "press 1", "tap a b",
-                          "shot", "jump 3"}) {
+                          "shot", "shot x.png 9", "shot x.png y", "jump 3"}) {
     std::vector<ScriptCommand> c;
     EXPECT_FALSE(ParseScript(std::string("tick 1\n") + bad + "\n", &c, &error)) << bad;
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;

@@ -1,54 +1,79 @@
 #!/bin/sh
-# Starts the real window under Xvfb for a few seconds, ends it with SIGTERM
-# (Xvfb has no window manager to close it) and checks a clean shutdown that
-# saved the options. Usage: window_smoke.sh PROGRAM [ARGUMENTS...]
+# Starts the real window under Xvfb and ends it the ways a desktop does:
+# SIGTERM (a session ending), SIGHUP (its terminal closed), SIGINT (Ctrl+C)
+# and Ctrl+Q in the window. Each must pass through the normal shutdown within
+# a fraction of a second, with the options saved. The first run also checks
+# that a second start leaves the window alone.
+# Usage: window_smoke.sh PROGRAM [ARGUMENTS...]
 set -u
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "window_smoke: Xvfb is not installed" >&2
-  exit 1
-fi
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "window_smoke: $tool is not installed" >&2
+    exit 1
+  fi
+done
 # The system's display libraries keep a few allocations past exit (seen in
 # D-Bus under the asan build); our own code's leaks are checked by the
-# headless tests, so leak checking is off for this window run only.
+# headless tests, so leak checking is off for these window runs only.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ASAN_OPTIONS
+# A fraction of a second, with room for the sanitizer builds.
+limit_ms=700
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+pid=""
+# Unquoted: a finished program's empty pid drops out of the list.
+trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 display=":$(( ($$ % 400) + 100 ))"
 Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1
-XDG_DATA_HOME="$work/data" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  "$@" >"$work/out.log" 2>&1 &
-pid=$!
-sleep 3
-if ! kill -0 "$pid" 2>/dev/null; then
-  echo "window_smoke: $1 ended early:" >&2
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+fail() {
+  echo "window_smoke: $*" >&2
   cat "$work/out.log" >&2
   exit 1
-fi
+}
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+start() {
+  rm -rf "$work/data"
+  XDG_DATA_HOME="$work/data" "$@" >"$work/out.log" 2>&1 &
+  pid=$!
+  timeout 10 xdotool search --sync --onlyvisible --name '^Quirkvale Game$' >"$work/window" ||
+    fail "no window appeared"
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "$1 ended early"
+}
+
+# Ends the run by $1 (a signal name or "ctrl+q") and checks the shutdown.
+finish() {
+  before=$(now_ms)
+  if [ "$1" = "ctrl+q" ]; then
+    xdotool mousemove --window "$(head -n 1 "$work/window")" 20 20 key ctrl+q
+  else
+    kill -s "$1" "$pid"
+  fi
+  wait "$pid"
+  rc=$?
+  took=$(( $(now_ms) - before ))
+  pid=""
+  [ "$rc" = 0 ] || fail "$1: exit code $rc"
+  [ "$took" -le "$limit_ms" ] || fail "$1: shutdown took $took ms"
+  size=$(stat -c %s "$work/data/quirkvale/global.opt" 2>/dev/null || echo 0)
+  [ "$size" = 36 ] || fail "$1: options not saved (size $size)"
+  echo "window_smoke: $1 ended the program in $took ms, options saved"
+}
+
+start "$@"
 # A second start finds the first, asks it to the front and leaves with 0.
-XDG_DATA_HOME="$work/data" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  timeout 10 "$@" >"$work/second.log" 2>&1
+XDG_DATA_HOME="$work/data" timeout 10 "$@" >"$work/second.log" 2>&1
 second=$?
 if [ "$second" != 0 ] || ! kill -0 "$pid" 2>/dev/null; then
-  echo "window_smoke: second start gave $second or ended the first" >&2
-  exit 1
+  fail "second start gave $second or ended the first"
 fi
-if command -v import >/dev/null 2>&1; then
-  DISPLAY="$display" import -window root "$work/shot.png" 2>/dev/null || true
-fi
-kill -TERM "$pid"
-wait "$pid"
-rc=$?
-cat "$work/out.log"
-if [ "$rc" != 0 ]; then
-  echo "window_smoke: exit code $rc" >&2
-  exit 1
-fi
-size=$(stat -c %s "$work/data/quirkvale/global.opt" 2>/dev/null || echo 0)
-if [ "$size" != 36 ]; then
-  echo "window_smoke: options not saved (size $size)" >&2
-  exit 1
-fi
-echo "window_smoke: started, presented, kept one instance and shut down cleanly; options saved"
+finish TERM
+for way in HUP INT ctrl+q; do
+  start "$@"
+  finish "$way"
+done
+echo "window_smoke: started, presented, kept one instance and shut down cleanly four ways"

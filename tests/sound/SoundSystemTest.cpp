@@ -167,5 +167,40 @@ TEST(SoundDataTest, TuneLastsAMinuteAndLoopsBackToItsStart) {
   EXPECT_FALSE(m.IsChannelFree(0));
 }
 
+// Distance of the loudest output byte from silence (128 is a rail).
+int PeakOf(Mixer& m, int channel, int maxBytes) {
+  std::vector<std::uint8_t> buffer(4096);
+  int peak = 0;
+  for (int done = 0; done < maxBytes && !m.IsChannelFree(channel); done += 4096) {
+    m.Render(buffer.data(), 4096);
+    for (std::uint8_t b : buffer) peak = std::max(peak, std::abs(b - 128));
+  }
+  return peak;
+}
+
+// The game adds the effects to the tune and clamps at full scale: the tune's
+// peak and the loudest effect's together stay below the rails, so one effect
+// over the tune never clips, wherever it falls.
+TEST(SoundDataTest, TuneLeavesRoomForAnyEffect) {
+  Module tune;
+  ASSERT_TRUE(tune.LoadMod("Sounds\\Mod\\3_fixed.mod"));
+  tune.SetLoop(false);
+  Mixer m;
+  ASSERT_TRUE(m.OpenOffline(11025, 8, false, 1, 8));
+  ASSERT_EQ(m.StartModule(tune), 0);
+  const int tunePeak = PeakOf(m, 0, 11025 * 80);
+  int effectPeak = 0;
+  for (const char* name :
+       {"Trumpet.wav", "bangbang.wav", "laser.wav", "dedodedo.wav", "rabbit1.wav"}) {
+    Sample s;
+    ASSERT_TRUE(s.LoadWav((SoundsFolder() + "Wav\\" + name).CStr())) << name;
+    const int voice = m.PlayOnVoice(s);
+    ASSERT_GE(voice, 0);
+    effectPeak = std::max(effectPeak, PeakOf(m, voice, 11025 * 5));
+  }
+  EXPECT_GT(tunePeak, 32);  // still well audible
+  EXPECT_LT(tunePeak + effectPeak, 127) << "tune " << tunePeak << ", effect " << effectPeak;
+}
+
 }  // namespace
 }  // namespace qv

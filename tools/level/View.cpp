@@ -1,5 +1,8 @@
 // The scene viewer: a puzzle with the real sprites in a window (or headless
-// from a script), run and stopped as the play screen does it.
+// from a script), run and stopped as the play screen does it. Up and Down
+// change the volume, which is saved at once, as the game saves every option
+// when it changes; a puzzle dropped on the window replaces the scene.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -45,8 +48,21 @@ class SceneViewer : public ShellClient {
   void Tick() override { scene_->Tick(screen_.Get()); }
 
   bool OnKey(int code, bool pressed) override {
-    if (code == kKeyStart && pressed) Toggle();
+    if (!pressed) return true;
+    if (code == kKeyStart) Toggle();
+    if (code == kKeyUp || code == kKeyDown)
+      ChangeVolume(code == kKeyUp ? kVolumeStep : -kVolumeStep);
     return true;
+  }
+
+  void OnOpenFile(const std::string& path) override {
+    auto scene = std::make_unique<Scene>();
+    if (!scene->Load(path)) {
+      std::fprintf(stderr, "%s: does not load\n", path.c_str());
+      return;
+    }
+    scene_ = std::move(scene);
+    scene_->Draw(screen_.Get());
   }
 
   bool OnStylus(int, int, int action) override {
@@ -74,6 +90,19 @@ class SceneViewer : public ShellClient {
     Sound().SetSoundOn(options_.soundOn != 0);
     Sound().SetMusicOn(options_.musicOn != 0);
     Sound().SetVolume(static_cast<int>(options_.volume));
+  }
+
+  static constexpr int kVolumeStep = 10;
+
+  // Written at once: a program ended by a lost display keeps the setting. A
+  // save that fails (a read-only folder, a full disk) leaves the old file
+  // whole and the viewer running.
+  void ChangeVolume(int step) {
+    const int volume = std::clamp(static_cast<int>(options_.volume) + step, 0, 100);
+    if (volume == static_cast<int>(options_.volume)) return;
+    options_.volume = static_cast<std::uint32_t>(volume);
+    if (withSound_) Sound().SetVolume(volume);
+    SaveOptions(options_);
   }
 
   // Stopping returns to the state the run started from, as the board does.
@@ -105,7 +134,8 @@ int RunView(const Args& args) {
   ArgsResult result =
       ParseShellArgs(args, "quirkvale-level view",
                      "usage: quirkvale-level view IN.pzl [options]\n"
-                     "Shows the puzzle; Start (F1 or Q) or a tap runs it, and again stops it.\n",
+                     "Shows the puzzle; Start (F1 or Q) or a tap runs it, and again stops it.\n"
+                     "Up and Down change the volume.\n",
                      &config, &rest, &error);
   if (result == ArgsResult::kExitOk) return 0;
   if (result == ArgsResult::kError || rest.size() != 1) {

@@ -1,12 +1,17 @@
 // quirkvale-sound render IN.mod|IN.wav OUT.wav [--seconds N] [--rate R] [--bits B] [--once]
+//                        [--with FX.wav@SECONDS]...
 // Runs the game's mixer offline and writes what it would play. A sample plays
 // once to its end; a tune loops unless --once, which ends it where it would
-// first loop back. Prints the rendered length in seconds.
+// first loop back. --with starts an effect at a moment of the run, as the
+// game plays one over the tune. Prints the rendered length in seconds, the
+// peak (of 128 for 8 bits, 32768 for 16) and how many samples sit at the rails.
 #include <unistd.h>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +28,7 @@ constexpr double kMaxSeconds = 3600;
 int Usage() {
   std::fprintf(stderr,
                "usage: quirkvale-sound render IN.mod|IN.wav OUT.wav [--seconds N] [--rate R] "
-               "[--bits 8|16] [--once]\n");
+               "[--bits 8|16] [--once] [--with FX.wav@SECONDS]...\n");
   return 2;
 }
 
@@ -43,6 +48,47 @@ std::string Absolute(const std::string& path) {
   return std::string(buf) + "/" + path;
 }
 
+// An effect to start during the run.
+struct Overlay {
+  std::unique_ptr<qv::Sample> sample;
+  long long startFrame = 0;
+};
+
+bool ParseOverlay(const char* text, int rate, std::vector<Overlay>* overlays) {
+  const std::string arg = text;
+  const std::size_t at = arg.rfind('@');
+  if (at == std::string::npos) return false;
+  Overlay o;
+  o.sample = std::make_unique<qv::Sample>();
+  if (!o.sample->LoadWav(Absolute(arg.substr(0, at)).c_str())) {
+    std::fprintf(stderr, "quirkvale-sound: %s is not a sample we can play\n", text);
+    return false;
+  }
+  o.startFrame = static_cast<long long>(std::atof(arg.c_str() + at + 1) * rate);
+  overlays->push_back(std::move(o));
+  return true;
+}
+
+// Peak distance from silence, and how many samples reach a rail.
+void PrintLevels(const std::vector<std::uint8_t>& pcm, int bits) {
+  long peak = 0;
+  long long rails = 0;
+  if (bits == 16) {
+    for (std::size_t i = 0; i + 1 < pcm.size(); i += 2) {
+      const auto v =
+          static_cast<std::int16_t>(static_cast<std::uint16_t>(pcm[i] | (pcm[i + 1] << 8)));
+      peak = std::max(peak, std::labs(v));
+      rails += (v == 32767 || v == -32768) ? 1 : 0;
+    }
+  } else {
+    for (std::uint8_t b : pcm) {
+      peak = std::max(peak, std::labs(static_cast<long>(b) - 128));
+      rails += (b == 0 || b == 255) ? 1 : 0;
+    }
+  }
+  std::printf("peak=%ld rails=%lld\n", peak, rails);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +99,7 @@ int main(int argc, char** argv) {
   int rate = 11025;
   int bits = 8;
   bool once = false;
+  std::vector<const char*> withs;
   for (int i = 4; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--seconds") == 0 && hasValue) {
@@ -63,6 +110,8 @@ int main(int argc, char** argv) {
       bits = std::atoi(argv[++i]) == 16 ? 16 : 8;
     } else if (std::strcmp(argv[i], "--once") == 0) {
       once = true;
+    } else if (std::strcmp(argv[i], "--with") == 0 && hasValue) {
+      withs.push_back(argv[++i]);
     } else {
       return Usage();
     }
@@ -70,6 +119,10 @@ int main(int argc, char** argv) {
 
   qv::Mixer mixer;
   mixer.OpenOffline(rate, bits, false, 1, 8);
+  std::vector<Overlay> overlays;
+  for (const char* w : withs) {
+    if (!ParseOverlay(w, mixer.OutputRate(), &overlays)) return Usage();
+  }
   qv::Sample sample;
   qv::Module module;
   int handle = -1;
@@ -97,6 +150,9 @@ int main(int argc, char** argv) {
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(frameBytes));
   long long frames = 0;
   for (; frames < limit && !mixer.IsChannelFree(handle); ++frames) {
+    for (const Overlay& o : overlays) {
+      if (o.startFrame == frames) mixer.PlayOnVoice(*o.sample);
+    }
     mixer.Render(frame.data(), frameBytes);
     pcm.insert(pcm.end(), frame.begin(), frame.end());
   }
@@ -114,5 +170,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("seconds=%.4f\n", static_cast<double>(frames) / mixer.OutputRate());
+  PrintLevels(pcm, bits);
   return 0;
 }

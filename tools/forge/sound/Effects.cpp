@@ -43,7 +43,7 @@ std::vector<double> MakeTrumpet(int rate) {
       {0.00, 0.14, 67}, {0.16, 0.14, 72}, {0.32, 0.30, 76}, {0.66, 0.14, 76}, {0.82, 0.90, 79}};
   std::vector<double> s(static_cast<std::size_t>(1.8 * rate), 0.0);
   for (const Note& n : notes) AddBrassNote(&s, rate, n.start, n.length, n.midi);
-  Normalise(&s, 0.85);
+  Normalise(&s, 0.85 * kEffectsLevel);
   Edges(&s, 8, 200);
   return s;
 }
@@ -63,7 +63,7 @@ std::vector<double> MakeExplosion(int rate) {
     const double env = std::exp(-t * 3.2) * std::min(1.0, t / 0.004);
     s[static_cast<std::size_t>(i)] = (0.7 * low + 1.4 * lower) * env + 0.6 * thump;
   }
-  Normalise(&s, 0.9);
+  Normalise(&s, 0.9 * kEffectsLevel);
   Edges(&s, 4, 400);
   return s;
 }
@@ -81,7 +81,7 @@ std::vector<double> MakeLaser(int rate) {
     const double crack = noise.Next() * std::exp(-t * 60);
     s[static_cast<std::size_t>(i)] = (0.8 * tone + crack) * std::exp(-t * 9);
   }
-  Normalise(&s, 0.8);
+  Normalise(&s, 0.8 * kEffectsLevel);
   Edges(&s, 4, 200);
   return s;
 }
@@ -102,7 +102,7 @@ std::vector<double> MakeCage(int rate) {
       s.push_back(0.7 * square * env);
     }
   }
-  Normalise(&s, 0.8);
+  Normalise(&s, 0.8 * kEffectsLevel);
   Edges(&s, 8, 100);
   return s;
 }
@@ -126,7 +126,7 @@ std::vector<double> MakeRabbit(int rate) {
       s[static_cast<std::size_t>(first + i)] += (std::sin(phase) + 0.2 * std::sin(3 * phase)) * env;
     }
   }
-  Normalise(&s, 0.8);
+  Normalise(&s, 0.8 * kEffectsLevel);
   Edges(&s, 8, 100);
   return s;
 }

@@ -7,6 +7,14 @@ namespace qv::forge {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The mix: the game adds the effects to the tune and clamps the sum at full
+// scale, so the two together must stay below it. The tune is mixed about
+// 9 dB down (Tune.cpp) and each effect at 0.6 of the peak it was designed
+// with (about -5 dB of full scale): one effect over the tune cannot reach the
+// rails, and the effects still sound above the music.
+constexpr double kEffectsLevel = 0.6;
+constexpr double kTuneGain = 0.35;
+
 // A deterministic noise source (no library random numbers, so every build
 // writes the same bytes).
 class Noise {

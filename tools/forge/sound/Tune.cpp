@@ -13,6 +13,14 @@ enum Instrument { kLead = 1, kBass, kChord, kKick, kSnare, kHat };
 
 constexpr int kRowsPerBar = 16;
 
+// The tune is mixed this far below full scale, so the effects the game plays
+// over it have room: at full scale the tune alone reaches the rails, and an
+// explosion over it would clip. Applied to every volume the tune sets.
+
+int TuneVolume(int volume) {
+  return static_cast<int>(std::lround(volume * kTuneGain));
+}
+
 std::vector<std::int8_t> Cycle(int length, double (*wave)(double)) {
   std::vector<double> s(static_cast<std::size_t>(length));
   for (int i = 0; i < length; ++i) s[static_cast<std::size_t>(i)] = wave(2 * kPi * i / length);
@@ -89,13 +97,15 @@ std::vector<double> Hat() {
   return s;
 }
 
-std::vector<ModInstrument> Instruments() {
-  return {Looped("lead", Cycle(32, LeadWave), 44),
-          Looped("bass", Cycle(32, BassWave), 50),
-          Looped("chord", Cycle(32, ChordWave), 26),
-          OneShot("kick", Kick(), 58),
-          OneShot("snare", Snare(), 44),
-          OneShot("hat", Hat(), 30)};
+// gain scales the instruments' volumes (1 for the effects check module).
+std::vector<ModInstrument> Instruments(double gain) {
+  auto v = [gain](int volume) { return static_cast<int>(std::lround(volume * gain)); };
+  return {Looped("lead", Cycle(32, LeadWave), v(44)),
+          Looped("bass", Cycle(32, BassWave), v(50)),
+          Looped("chord", Cycle(32, ChordWave), v(26)),
+          OneShot("kick", Kick(), v(58)),
+          OneShot("snare", Snare(), v(44)),
+          OneShot("hat", Hat(), v(30))};
 }
 
 struct Chord {
@@ -175,7 +185,7 @@ void WriteDrums(ModPattern* p, int bar, bool fill) {
     c.note = NoteIndex("C2");
     if (volume >= 0) {
       c.effect = 12;
-      c.parameter = volume;
+      c.parameter = TuneVolume(volume);
     }
   };
   hit(0, kKick, -1);
@@ -265,7 +275,7 @@ std::vector<std::uint8_t> MakeTune() {
   patterns.back().cells[47][2].effect = 13;
   patterns.back().cells[47][2].parameter = 0;
   patterns.push_back(MakePattern(outro, false, true));
-  return BuildMod("Quirkvale Romp", Instruments(), {0, 1, 2, 3, 4, 5, 2, 3, 6}, patterns);
+  return BuildMod("Quirkvale Romp", Instruments(kTuneGain), {0, 1, 2, 3, 4, 5, 2, 3, 6}, patterns);
 }
 
 // A module that exercises every supported effect, with the timing effects
@@ -318,7 +328,7 @@ std::vector<std::uint8_t> MakeEffectsModule() {
   set(3, 0, 0, kKick, "C2", 0, 0);
   set(3, 10, 0, 0, nullptr, 14, 0xE1);
   set(3, 12, 1, kSnare, "C2", 0, 0);
-  return BuildMod("Effects check", Instruments(), {0, 1, 2, 3}, p);
+  return BuildMod("Effects check", Instruments(1.0), {0, 1, 2, 3}, p);
 }
 
 }  // namespace qv::forge

@@ -1,0 +1,71 @@
+#!/bin/sh
+# A lost display: the X server goes away under a running window. The X
+# library then ends the program itself (exit 1, "X connection ... broken"),
+# skipping the normal shutdown, so whatever the program keeps only for its
+# exit is lost. Settings therefore go to disk when they change: the viewer's
+# volume here (Up and Down), the game's options and progress once it runs
+# here instead (see the marked spot below).
+# Usage: lost_display.sh VIEWER LEVEL
+set -u
+viewer="$1"
+level="$2"
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "lost_display: $tool is not installed" >&2
+    exit 1
+  fi
+done
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+work=$(mktemp -d)
+pid=""
+# Unquoted: a finished program's empty pid drops out of the list.
+trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+display=":$(( ($$ % 400) + 500 ))"
+Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+fail() {
+  echo "lost_display: $*" >&2
+  cat "$work/out.log" >&2
+  exit 1
+}
+# The volume field of global.opt (offset 24, little-endian 32 bits).
+volume() { od -An -tu4 -j24 -N4 "$work/data/quirkvale/global.opt" 2>/dev/null | tr -d ' '; }
+
+XDG_DATA_HOME="$work/data" "$viewer" view "$level" >"$work/out.log" 2>&1 &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirkvale Game$' | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+sleep 0.5
+# Three steps down from the first start's 100.
+xdotool mousemove --window "$window" 20 20 key Down key Down key Down
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  [ "$(volume)" = 70 ] && break
+  sleep 0.2
+done
+[ "$(volume)" = 70 ] || fail "the volume was not saved when it changed (file says '$(volume)')"
+
+# The display goes away without a word.
+kill -KILL "$xvfb"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the viewer outlived its display by 5 s"
+wait "$pid"
+rc=$?
+pid=""
+[ "$rc" != 0 ] || fail "the viewer ended with 0: the display was not lost as expected"
+size=$(stat -c %s "$work/data/quirkvale/global.opt")
+[ "$size" = 36 ] || fail "global.opt is $size bytes, not 36"
+[ "$(volume)" = 70 ] || fail "global.opt lost the last setting (volume $(volume))"
+leftovers=$(find "$work/data/quirkvale" -name '*.tmp-*')
+[ -z "$leftovers" ] || fail "half-written files left behind: $leftovers"
+
+# When the game lands, run it here the same way: change an option on the
+# options page and win a level, kill the display, and check that global.opt
+# holds the option and the progress.
+
+echo "lost_display: the viewer died with its display (exit $rc); global.opt kept the last setting"
