@@ -72,8 +72,8 @@ TEST(SceneTest, LevelNumberComesFromTheFileName) {
   struct Case {
     const char* path;
     int number;
-  } cases[] = {{"Levels/Level07.pzl", 7}, {"x\\Level71.pzl", 71}, {"User03.pzl", 0},
-               {"Level7.pzl", 0}};
+  } cases[] = {
+      {"Levels/Level07.pzl", 7}, {"x\\Level71.pzl", 71}, {"User03.pzl", 0}, {"Level7.pzl", 0}};
   for (const Case& c : cases) EXPECT_EQ(LevelNumberOf(c.path), c.number) << c.path;
 }
 
