@@ -13,6 +13,7 @@
 #include "gfx/ScreenBuffer.h"
 #include "puzzle/Puzzle.h"
 #include "util/AtomicFile.h"
+#include "util/FileStream.h"
 
 namespace qv::level {
 namespace {
@@ -94,7 +95,7 @@ void PrintResult(const ProbeResult& r, const std::string& path) {
   for (const std::string& p : Problems(r)) std::printf("    - %s\n", p.c_str());
   for (std::uint64_t seed : r.shortcutSeeds) {
     std::printf("    solves: quirkvale-level probe --arrangement %llu --write OUT.pzl %s\n",
-                static_cast<unsigned long long>(seed), path.c_str());
+                static_cast<unsigned long long>(seed), ResolvePath(path.c_str()).c_str());
   }
   std::fflush(stdout);
 }
