@@ -47,7 +47,8 @@ int TickLimitOf(const std::filesystem::path& level) {
 const bool kRegistered = [] {
   std::error_code ec;
   std::vector<std::filesystem::path> levels;
-  for (const auto& e : std::filesystem::directory_iterator(ResolvePath(LevelsFolder().CStr()), ec)) {
+  for (const auto& e :
+       std::filesystem::directory_iterator(ResolvePath(LevelsFolder().CStr()), ec)) {
     int number = 0;
     if (MatchesNumberedName(e.path().filename().string(), "Level", &number)) {
       levels.push_back(e.path());

@@ -71,9 +71,9 @@ TEST(PlacementTest, PartsGoOnWholePixelsOnTheScreenAboveTheStrip) {
     Fixed x, y;
     bool wholePixels, inside;
   } cases[] = {
-      {0, 0, true, true},       {2, 4, true, true},       {1, 0, false, true},
+      {0, 0, true, true},      {2, 4, true, true},           {1, 0, false, true},
       {150, 575, false, true}, {Fixed(2.5), 8, false, true}, {-2, 100, true, false},
-      {464, 100, true, true},   {466, 100, true, false},  {100, 578, true, true},
+      {464, 100, true, true},  {466, 100, true, false},      {100, 578, true, true},
       {100, 580, true, false},
   };
   for (const Case& c : cases) {

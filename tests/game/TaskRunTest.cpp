@@ -18,7 +18,8 @@ namespace {
 std::vector<std::string> ShippedLevelPaths() {
   std::vector<std::string> paths;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(ResolvePath(LevelsFolder().CStr()), ec)) {
+  for (const auto& e :
+       std::filesystem::directory_iterator(ResolvePath(LevelsFolder().CStr()), ec)) {
     int number = 0;
     const std::string name = e.path().filename().string();
     if (MatchesNumberedName(name, "Level", &number)) {

@@ -172,8 +172,8 @@ std::vector<std::string> LevelModel::PlacementProblems() const {
       for (int k = 0; k < ends->Count(); ++k) {
         hooks.push_back(HookRef{ends->At(k)->object, ends->At(k)->hook});
       }
-      const bool tied = s.kind == kKindRope ? CanTieRope(world, hooks, area_)
-                                            : CanTieBelt(world, hooks, area_);
+      const bool tied =
+          s.kind == kKindRope ? CanTieRope(world, hooks, area_) : CanTieBelt(world, hooks, area_);
       if (!tied) problems.push_back(name + " cannot be tied hook by hook as the board ties it");
       continue;
     }

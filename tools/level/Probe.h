@@ -14,7 +14,7 @@ class GameObject;
 namespace qv::level {
 
 // Targets every shipped puzzle must meet.
-constexpr int kRobustTargetPercent = 75;   // share of one-pixel nudges that still solve
+constexpr int kRobustTargetPercent = 75;      // share of one-pixel nudges that still solve
 constexpr double kShortcutTargetRate = 0.01;  // share of random arrangements that solve
 
 // A compiled puzzle with what the build keeps beside it.
@@ -50,8 +50,8 @@ struct NudgeRing {
 struct PartFigures {
   int record = 0;
   int kind = 0;
-  bool decoy = false;   // declared in the level source
-  bool needed = true;   // taken out alone, the task is no longer met
+  bool decoy = false;    // declared in the level source
+  bool needed = true;    // taken out alone, the task is no longer met
   int unneededTick = 0;  // when not needed: the tick at which it is met anyway
   NudgeRing near{2};
   NudgeRing far{4};
@@ -64,8 +64,8 @@ struct ProbeResult {
   bool tutorial = false;
   std::string fatal;  // the file could not be probed at all
   int limit = 0;
-  int solvedTick = 0;  // 0: not solved within the limit
-  int bareTick = 0;    // without the bin: 0 when not solved, as it must be
+  int solvedTick = 0;              // 0: not solved within the limit
+  int bareTick = 0;                // without the bin: 0 when not solved, as it must be
   std::vector<PartFigures> parts;  // the free parts, file order
   std::vector<std::string> placement;
   int shortcutsTried = 0;
@@ -78,8 +78,7 @@ struct ProbeResult {
   double ShortcutRate() const;
 };
 
-ProbeResult ProbeLevel(const LevelInput& input, const ProbeOptions& options,
-                       const BoardArea& area);
+ProbeResult ProbeLevel(const LevelInput& input, const ProbeOptions& options, const BoardArea& area);
 // What fails the file: errors for any file, the targets for shipped ones.
 std::vector<std::string> Problems(const ProbeResult& result);
 // "ok"/"FAIL", name and the figures, on one line.

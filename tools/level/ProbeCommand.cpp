@@ -42,8 +42,7 @@ bool WriteText(const std::string& path, const std::string& text) {
   return WriteFileAtomically(path.c_str(), text.data(), static_cast<int>(text.size()));
 }
 
-ProbeResult ProbeFile(const std::string& path, const ProbeOptions& options,
-                      const BoardArea& area) {
+ProbeResult ProbeFile(const std::string& path, const ProbeOptions& options, const BoardArea& area) {
   LevelInput input;
   std::string error;
   if (!ReadLevelInput(path, &input, &error)) {

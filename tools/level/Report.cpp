@@ -16,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage =
-    "report OUT_DIR [--jobs N] [--shortcuts K] [--seed S] [FILES]";
+constexpr const char* kUsage = "report OUT_DIR [--jobs N] [--shortcuts K] [--seed S] [FILES]";
 constexpr int kReportShortcuts = 2000;
 
 std::string Html(const std::string& s) {
@@ -79,12 +78,12 @@ void WriteBin(std::ostream& out, const LevelPictures& p) {
 
 void WriteFigures(std::ostream& out, const ProbeResult& r) {
   const std::vector<std::string> problems = Problems(r);
-  out << "<table><tr><th>solved</th><td>tick " << r.solvedTick << " of " << r.limit
-      << " (margin " << (r.solvedTick > 0 ? r.limit - r.solvedTick : 0) << ")</td></tr>\n"
+  out << "<table><tr><th>solved</th><td>tick " << r.solvedTick << " of " << r.limit << " (margin "
+      << (r.solvedTick > 0 ? r.limit - r.solvedTick : 0) << ")</td></tr>\n"
       << "<tr><th>without the bin</th><td>"
       << (r.bareTick > 0 ? "met at tick " + std::to_string(r.bareTick) : std::string("not met"))
-      << "</td></tr>\n<tr><th>placeable</th><td>"
-      << (r.placement.empty() ? "yes" : "no") << "</td></tr>\n";
+      << "</td></tr>\n<tr><th>placeable</th><td>" << (r.placement.empty() ? "yes" : "no")
+      << "</td></tr>\n";
   char rate[64];
   std::snprintf(rate, sizeof rate, "%d of %d (%.2f%%)", r.shortcutsSolved, r.shortcutsTried,
                 100.0 * r.ShortcutRate());
@@ -97,8 +96,8 @@ void WriteFigures(std::ostream& out, const ProbeResult& r) {
     const bool tie = p.kind == kKindRope || p.kind == kKindLoopRope;
     out << "<tr><td>" << Icon(p.kind) << Html(p.Name()) << "</td><td>"
         << (p.needed ? "yes" : (p.decoy ? "no (decoy)" : "NO")) << "</td><td>"
-        << (tie ? "tied" : std::to_string(p.near.Percent()) + "% of " +
-                               std::to_string(p.near.tried))
+        << (tie ? "tied"
+                : std::to_string(p.near.Percent()) + "% of " + std::to_string(p.near.tried))
         << "</td><td>"
         << (tie ? "tied" : std::to_string(p.far.Percent()) + "% of " + std::to_string(p.far.tried))
         << "</td></tr>\n";
@@ -145,8 +144,8 @@ void WriteCoverage(std::ostream& out, const std::vector<LevelPage>& pages) {
       scene += p.pictures.sceneCounts[k] > 0 ? 1 : 0;
       bin += p.pictures.binCounts[k] > 0 ? 1 : 0;
     }
-    out << "<tr><td>" << Icon(k) << Html(KindLabel(k)) << "</td><td>" << scene << "</td><td>"
-        << bin << "</td></tr>\n";
+    out << "<tr><td>" << Icon(k) << Html(KindLabel(k)) << "</td><td>" << scene << "</td><td>" << bin
+        << "</td></tr>\n";
   }
   out << "</table></section>\n";
 }
@@ -197,7 +196,8 @@ int RunReport(const Args& argsIn) {
     }
   };
   ProbeFiles(files, options, jobs, each);
-  for (int k = 0; k < kKindCount; ++k) WriteKindIcon(k, dir + "/icon-" + std::to_string(k) + ".png");
+  for (int k = 0; k < kKindCount; ++k)
+    WriteKindIcon(k, dir + "/icon-" + std::to_string(k) + ".png");
   if (!WritePage(dir, pages, options)) {
     std::fprintf(stderr, "%s: cannot write the page\n", dir.c_str());
     return 1;

@@ -15,8 +15,8 @@ namespace {
 bool LoadPicture(const std::string& file, Surface* picture) {
   const std::string path = std::string(ImagesFolder().Text()) + file;
   const std::size_t slash = file.rfind('\\') + 1;
-  const std::string alpha = std::string(ImagesFolder().Text()) + file.substr(0, slash) + "A_" +
-                            file.substr(slash);
+  const std::string alpha =
+      std::string(ImagesFolder().Text()) + file.substr(0, slash) + "A_" + file.substr(slash);
   if (!picture->LoadBitmap(path.c_str())) return false;
   picture->LoadAlpha(alpha.c_str());
   return true;
