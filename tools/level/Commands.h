@@ -24,6 +24,8 @@ bool TakeOption(Args* args, const std::string& name, std::string* value);
 // "--name" anywhere in args: removed, true when present.
 bool TakeFlag(Args* args, const std::string& name);
 int Usage(const char* text);
+// Whether an argument left over after the options were taken is one too.
+bool HasUnknownOption(const Args& args);
 
 // A file inside the data tree's level folder named as the game names it, so
 // the shipped-level check applies exactly as in the game; others unchanged.

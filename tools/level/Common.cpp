@@ -28,6 +28,13 @@ bool TakeFlag(Args* args, const std::string& name) {
   return false;
 }
 
+bool HasUnknownOption(const Args& args) {
+  for (const std::string& a : args) {
+    if (a.rfind("--", 0) == 0) return true;
+  }
+  return false;
+}
+
 int Usage(const char* text) {
   std::fprintf(stderr, "usage: quirkvale-level %s\n", text);
   return 2;

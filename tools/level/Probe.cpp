@@ -245,7 +245,7 @@ std::string SummaryLine(const ProbeResult& r) {
   char buf[512];
   const bool ok = Problems(r).empty();
   if (!r.fatal.empty()) {
-    std::snprintf(buf, sizeof buf, "FAIL %s  %s", r.name.c_str(), r.fatal.c_str());
+    std::snprintf(buf, sizeof buf, "FAIL %s  not probed", r.name.c_str());
     return buf;
   }
   int needed = 0;

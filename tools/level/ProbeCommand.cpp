@@ -132,8 +132,8 @@ int RunProbe(const Args& argsIn) {
   TakeOption(&args, "--write", &write);
   long long jobs = 0, shortcuts = 0;
   ProbeOptions options;
-  if (!ParseCount(jobsText, 1, 64, &jobs) || !ParseCount(shortcutsText, 0, 1000000, &shortcuts) ||
-      !ParseSeed(seedText, &options.seed)) {
+  if (HasUnknownOption(args) || !ParseCount(jobsText, 1, 64, &jobs) ||
+      !ParseCount(shortcutsText, 0, 1000000, &shortcuts) || !ParseSeed(seedText, &options.seed)) {
     return Usage(kUsage);
   }
   options.shortcuts = static_cast<int>(shortcuts);

@@ -177,7 +177,9 @@ int RunReport(const Args& argsIn) {
   const int jobs = std::atoi(jobsText.c_str());
   options.shortcuts = std::atoi(shortcutsText.c_str());
   options.seed = std::strtoull(seedText.c_str(), nullptr, 10);
-  if (args.empty() || jobs < 1 || options.shortcuts < 0) return Usage(kUsage);
+  if (args.empty() || HasUnknownOption(args) || jobs < 1 || options.shortcuts < 0) {
+    return Usage(kUsage);
+  }
   const std::string dir = args[0];
   std::vector<std::string> files(args.begin() + 1, args.end());
   if (files.empty()) files = ShippedFiles(false);
