@@ -15,3 +15,18 @@ foreach(bad UnknownKind UnknownLabel RefusedHook)
             "${CMAKE_CURRENT_BINARY_DIR}/refused-${bad}.pzl")
   set_tests_properties(LevelTool.Refuses${bad} PROPERTIES WILL_FAIL TRUE)
 endforeach()
+# The probe on every shipped level, one test each, with the quality targets
+# enforced: solved in time, every free part needed (or a declared decoy) and
+# placeable by the board, one-pixel nudges mostly harmless, and random
+# arrangements of the bin almost never a solution. The sanitizer build covers
+# the probe's code through its unit tests instead; at its speed the shipped
+# levels would take too long.
+if(NOT QV_SANITIZE)
+  file(GLOB QV_PROBED_LEVELS CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/levels/Level[0-9][0-9].txt")
+  foreach(src ${QV_PROBED_LEVELS})
+    get_filename_component(name "${src}" NAME_WE)
+    add_test(NAME LevelTool.Probe.${name}
+      COMMAND quirkvale-level probe --shortcuts 200 "${QV_BIN_DIR}/Levels/${name}.pzl")
+    set_tests_properties(LevelTool.Probe.${name} PROPERTIES LABELS probe)
+  endforeach()
+endif()

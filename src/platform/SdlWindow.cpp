@@ -15,6 +15,7 @@
 #include "platform/Screenshot.h"
 #include "platform/ShellArgs.h"
 #include "platform/WindowIcon.h"
+#include "platform/XErrors.h"
 
 namespace qv {
 namespace {
@@ -76,6 +77,7 @@ int SdlWindow::FittingScale() const {
 
 bool SdlWindow::Open(const ShellConfig& config) {
   NameTheApplication();
+  SurviveXProtocolErrors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("cannot open the display");
   videoStarted_ = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");

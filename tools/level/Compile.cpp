@@ -6,13 +6,28 @@
 
 namespace qv::level {
 
-// compile SRC OUT.pzl [--ticks-file PATH]: the limit declared in the source
-// goes to PATH, since the puzzle file has no room for it.
+namespace {
+
+bool WriteText(const std::string& path, const std::string& text) {
+  if (WriteFileAtomically(path.c_str(), text.data(), static_cast<int>(text.size()))) return true;
+  std::fprintf(stderr, "%s: cannot write\n", path.c_str());
+  return false;
+}
+
+}  // namespace
+
+// compile SRC OUT.pzl [--ticks-file PATH] [--decoys-file PATH]: the limit
+// declared in the source and the record indices of its decoys go to files of
+// their own, since the puzzle file has no room for them.
 int RunCompile(const Args& argsIn) {
   Args args = argsIn;
   std::string ticksFile;
+  std::string decoysFile;
   TakeOption(&args, "--ticks-file", &ticksFile);
-  if (args.size() != 2) return Usage("compile SRC.txt OUT.pzl [--ticks-file PATH]");
+  TakeOption(&args, "--decoys-file", &decoysFile);
+  if (args.size() != 2) {
+    return Usage("compile SRC.txt OUT.pzl [--ticks-file PATH] [--decoys-file PATH]");
+  }
   std::string text;
   if (!ReadTextFile(args[0], &text)) {
     std::fprintf(stderr, "%s: cannot read\n", args[0].c_str());
@@ -34,11 +49,12 @@ int RunCompile(const Args& argsIn) {
       std::fprintf(stderr, "%s: no tick limit declared (ticks N)\n", args[0].c_str());
       return 1;
     }
-    const std::string limit = std::to_string(*source.ticks) + "\n";
-    if (!WriteFileAtomically(ticksFile.c_str(), limit.data(), static_cast<int>(limit.size()))) {
-      std::fprintf(stderr, "%s: cannot write\n", ticksFile.c_str());
-      return 1;
-    }
+    if (!WriteText(ticksFile, std::to_string(*source.ticks) + "\n")) return 1;
+  }
+  if (!decoysFile.empty()) {
+    std::string records;
+    for (int r : DecoyRecords(source)) records += std::to_string(r) + "\n";
+    if (!WriteText(decoysFile, records)) return 1;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "parts/ObjectFactory.h"
 #include "parts/PartTable.h"
 #include "physics/ObjectKind.h"
+#include "physics/World.h"
 
 namespace qv::level {
 namespace {
@@ -145,6 +146,10 @@ bool ParseAttribute(const std::string& word, SourceObject* o, std::string* why) 
     o->locked = true;
     return true;
   }
+  if (word == "decoy") {
+    o->decoy = true;
+    return true;
+  }
   std::size_t eq = word.find('=');
   if (eq == std::string::npos) {
     if (!o->label.empty() || !IsLabel(word)) {
@@ -250,6 +255,10 @@ bool ParseLine(const std::string& line, LevelSource* out, std::string* why, int 
   for (std::size_t i = 1; i < words.size(); ++i) {
     if (!ParseAttribute(words[i], &o, why)) return false;
   }
+  if (o.decoy && !IsFreeSource(o)) {
+    *why = "only a free part (unlocked, without goals) can be a decoy";
+    return false;
+  }
   out->objects.push_back(o);
   return true;
 }
@@ -280,6 +289,21 @@ int KindFromName(const std::string& name) {
     if (info.sourceName != nullptr && name == info.sourceName) return info.kind;
   }
   return kNoKind;
+}
+
+bool IsFreeSource(const SourceObject& o) {
+  bool anyGoal = false;
+  for (bool g : o.goals) anyGoal = anyGoal || g;
+  return !o.locked && !anyGoal && !IsFieldKind(o.kind);
+}
+
+std::vector<int> DecoyRecords(const LevelSource& source) {
+  const int first = source.implicitFields ? kFieldCount : 0;
+  std::vector<int> records;
+  for (std::size_t i = 0; i < source.objects.size(); ++i) {
+    if (source.objects[i].decoy) records.push_back(first + static_cast<int>(i));
+  }
+  return records;
 }
 
 bool ParseLevelSource(const std::string& text, LevelSource* out, std::string* error) {
@@ -317,6 +341,7 @@ std::string PrintLevelSource(const LevelSource& s) {
     if (o.h) out << " h=" << *o.h;
     if (o.orientation != 0) out << " o=" << o.orientation;
     if (o.locked) out << " locked";
+    if (o.decoy) out << " decoy";
     std::string goals = GoalList(o.goals);
     if (!goals.empty()) out << " goals=" << goals;
     if (o.id) out << " id=" << *o.id;

@@ -31,6 +31,8 @@ struct SourceObject {
   std::optional<int> h;
   int orientation = 0;
   bool locked = false;
+  // A free part the task does not need, put in the bin on purpose.
+  bool decoy = false;
   bool goals[kTargetSlots] = {};
   std::optional<std::int32_t> id;  // default: position in the file, from 1
   bool hasEnds = false;            // ropes and belts
@@ -59,6 +61,12 @@ struct LevelSource {
 // table; null for kinds a level source cannot hold.
 const char* KindName(int kind);
 int KindFromName(const std::string& name);
+
+// Whether the bin takes the object: not locked, not a field, no goals.
+bool IsFreeSource(const SourceObject& object);
+// The record index in the compiled file (force fields included) of every
+// part marked decoy.
+std::vector<int> DecoyRecords(const LevelSource& source);
 
 // Parses a source; on failure *error says where and why.
 bool ParseLevelSource(const std::string& text, LevelSource* out, std::string* error);

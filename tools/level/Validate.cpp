@@ -30,31 +30,6 @@ bool IsTutorial(const std::string& path) {
   return fs::path(path).filename().string().rfind("tutor", 0) == 0;
 }
 
-// A file inside the data tree's level folder is named as the game names it,
-// so the shipped-level check applies exactly as in the game.
-std::string GamePath(const std::string& path) {
-  std::error_code ec;
-  const fs::path levels = fs::weakly_canonical(ResolvePath(LevelsFolder().CStr()), ec);
-  const fs::path file = fs::weakly_canonical(path, ec);
-  if (!ec && file.parent_path() == levels) {
-    return std::string(LevelsFolder().Text()) + file.filename().string();
-  }
-  return path;
-}
-
-std::vector<std::string> ShippedFiles() {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(ResolvePath(LevelsFolder().CStr()), ec)) {
-    const std::string n = e.path().filename().string();
-    int number = 0;
-    if (MatchesNumberedName(n, "Level", &number) || MatchesNumberedName(n, "tutor", &number))
-      files.push_back(std::string(LevelsFolder().Text()) + n);
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 bool ValidateOne(const std::string& file) {
   const std::string name = fs::path(ResolvePath(file.c_str())).filename().string();
   const std::optional<int> limit = ReadTickLimit(ResolvePath(file.c_str()));
@@ -97,7 +72,7 @@ bool ValidateOne(const std::string& file) {
 int RunValidate(const Args& args) {
   std::vector<std::string> files;
   for (const std::string& a : args) files.push_back(GamePath(a));
-  if (files.empty()) files = ShippedFiles();
+  if (files.empty()) files = ShippedFiles(true);
   if (files.empty()) {
     std::printf("FAIL no puzzle files in %s\n", LevelsFolder().Text());
     return 1;

@@ -28,6 +28,11 @@ const CommandEntry kCommands[] = {
      "render IN.pzl OUT.png [--tick N] [--scale S]  draw the scene"},
     {"view", qv::level::RunView,
      "view IN.pzl [--headless --script FILE]  show the puzzle in a window; Start runs it"},
+    {"probe", qv::level::RunProbe,
+     "probe [--jobs N] [--shortcuts K] [--seed S] [--json OUT] [FILES]  level quality figures\n"
+     "    probe --arrangement SEED --write OUT.pzl FILE  a random arrangement as a file"},
+    {"report", qv::level::RunReport,
+     "report OUT_DIR [--jobs N] [--shortcuts K] [--seed S] [FILES]  an HTML page of the levels"},
 #endif
     {"table", qv::level::RunTable,
      "table OUT.cpp [FILES]        generate the shipped-level checksums"},
