@@ -25,6 +25,14 @@ class Scene {
   int LevelNumber() const { return levelNumber_; }
   void SetLevelNumber(int number) { levelNumber_ = number; }
 
+  // The area the puzzle is laid out on, in screen pixels: the back buffer's.
+  void SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
   Puzzle& GetPuzzle() { return *puzzle_; }
   World& GetWorld() { return puzzle_->GetWorld(); }
   bool IsRunning() const { return running_; }
@@ -44,6 +52,8 @@ class Scene {
   std::unique_ptr<Puzzle> puzzle_;
   std::vector<std::uint8_t> snapshot_;
   int levelNumber_ = 0;
+  int width_ = 0;
+  int height_ = 0;
   bool running_ = false;
 };
 

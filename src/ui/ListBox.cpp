@@ -68,12 +68,17 @@ void ListBox::DrawRow(Surface& target, int row, int y, const Box& clip) const {
     ink = 255;
     target.FillRect(x, y - 2, barWidth, RowHeight(), 0, 0, 0);
   }
-  font.DrawText(target, x + 2, y, items_[row].CStr(), ink, ink, ink, kTextPlain, 255, &clip);
-  if (rowMarked_[row]) {
-    // 18 pixels from the right edge, but never under a wide scroll bar.
-    const int markX = std::min(x + 2 + rect_.w.ToInt() - 20, x + barWidth - font.TextWidth("+"));
-    font.DrawText(target, markX, y, "+", 0, selected ? 255 : 128, 0, kTextPlain, 255, &clip);
+  if (!rowMarked_[row]) {
+    font.DrawText(target, x + 2, y, items_[row].CStr(), ink, ink, ink, kTextPlain, 255, &clip);
+    return;
   }
+  // 18 pixels from the right edge, but never under a wide scroll bar; a long
+  // text stops short of the mark instead of running under it.
+  const int markX = std::min(x + 2 + rect_.w.ToInt() - 20, x + barWidth - font.TextWidth("+"));
+  Box textClip = clip;
+  textClip.w = Fixed(std::max(0, markX - 2 - x));
+  font.DrawText(target, x + 2, y, items_[row].CStr(), ink, ink, ink, kTextPlain, 255, &textClip);
+  font.DrawText(target, markX, y, "+", 0, selected ? 255 : 128, 0, kTextPlain, 255, &clip);
 }
 
 void ListBox::Draw() {
