@@ -17,6 +17,16 @@ bool Scene::Load(const std::string& path) {
   return puzzle_->LoadPuzzle(path.c_str());
 }
 
+bool Scene::LoadWhole(const std::string& path) {
+  auto loaded = std::make_unique<Puzzle>();
+  if (!loaded->LoadPuzzle(path.c_str())) return false;
+  running_ = false;
+  snapshot_.clear();
+  levelNumber_ = LevelNumberOf(path);
+  puzzle_ = std::move(loaded);
+  return true;
+}
+
 bool Scene::Start() {
   MemoryStream out;
   if (!puzzle_->SaveTo(out)) return false;
