@@ -13,8 +13,8 @@ struct ToolIcon {
 
 // The tools after the parts. "stretch.bmp" is loaded although no popup shows it.
 constexpr ToolIcon kToolIcons[] = {
-    {"save.bmp", 25},    {"load.bmp", 16},   {"stretch.bmp", 31}, {"rotate.bmp", 24},
-    {"ZBucket.bmp", 34}, {"ztarget.bmp", 37}, {"zlock2.bmp", 36}, {"zlock1.bmp", 35},
+    {"save.bmp", 25},    {"load.bmp", 16},     {"stretch.bmp", 31}, {"rotate.bmp", 24},
+    {"ZBucket.bmp", 34}, {"ztarget.bmp", 37},  {"zlock2.bmp", 36},  {"zlock1.bmp", 35},
     {"exit.bmp", 10},    {"ztarget2.bmp", 38},
 };
 

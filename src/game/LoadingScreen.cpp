@@ -31,8 +31,7 @@ void DrawCentred(const Surface& picture, Surface& target) {
                  (target.Height() - picture.Height()) / 2, 0, 0, 0);
 }
 
-LoadingScreen::LoadingScreen(GameApp& app)
-    : Screen(&app), app_(app), total_(factory_.KindCount()) {
+LoadingScreen::LoadingScreen(GameApp& app) : Screen(&app), app_(app), total_(factory_.KindCount()) {
   SetRect(0, 0, app.ScreenWidth(), app.ScreenHeight());
 }
 

@@ -16,10 +16,9 @@ int main(int argc, char** argv) {
   config.singleInstance = true;
   std::vector<std::string> rest;
   std::string error;
-  const ArgsResult result =
-      ParseShellArgs(std::vector<std::string>(argv + 1, argv + argc), "quirkvale",
-                     "usage: quirkvale [options]\nThe Quirkvale puzzle game.\n", &config, &rest,
-                     &error);
+  const ArgsResult result = ParseShellArgs(
+      std::vector<std::string>(argv + 1, argv + argc), "quirkvale",
+      "usage: quirkvale [options]\nThe Quirkvale puzzle game.\n", &config, &rest, &error);
   if (result == ArgsResult::kExitOk) return 0;
   if (result == ArgsResult::kError || !rest.empty()) {
     std::fprintf(stderr, "quirkvale: %s\n",
