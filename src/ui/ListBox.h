@@ -35,6 +35,10 @@ class ListBox : public Screen {
 
   int ItemCount() const { return itemCount_; }
   const char* Item(int index) const;
+  // Whether a row is greyed; false for a row that does not exist.
+  bool IsLocked(int index) const {
+    return index >= 0 && index < itemCount_ && rowLocked_[index] != 0;
+  }
   int VisibleRows() const { return visibleRows_; }
   int FirstRow() const { return firstRow_; }
   ScrollBar& Bar() const { return *scrollBar_; }
