@@ -82,7 +82,9 @@ void BoardScreen::DrawMarks(Surface& target, const GameObject& object) const {
   const Box b = object.GetBox();
   const int x = ToPixels(b.x + b.w) - kMarkInset, y = ToPixels(b.y + b.h) - kMarkInset;
   if (object.IsLocked()) DrawImage(target, lockImage_, x, y);
-  if (object.HasTargets()) DrawImage(target, targetImage_, x, y);
+  // A locked goal object shows both marks, the goal beside the lock.
+  const int goalX = object.IsLocked() ? x - targetImage_.Width() : x;
+  if (object.HasTargets()) DrawImage(target, targetImage_, goalX, y);
 }
 
 void BoardScreen::DrawImage(Surface& target, const Surface& image, int x, int y) const {

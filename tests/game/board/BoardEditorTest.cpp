@@ -5,9 +5,9 @@
 
 #include "game/MainMenu.h"
 #include "game/board/BoardButtons.h"
+#include "game/board/BoardFixture.h"
 #include "game/board/GoalDialog.h"
 #include "game/board/UserPuzzleDialog.h"
-#include "game/board/BoardFixture.h"
 #include "physics/LoopRope.h"
 #include "physics/Rope.h"
 #include "physics/StateHash.h"
@@ -217,8 +217,10 @@ TEST_F(BoardEditorTest, WithTheKeysAloneABeltJoinsTwoWheelsWithinReach) {
   auto moveTo = [this](const GameObject& object) {
     int hx = 0, hy = 0;
     ASSERT_TRUE(HookPixel(object, 0, &hx, &hy));
-    for (int i = 0; i < 400 && Board().CursorX() != hx; ++i) Key(Board().CursorX() < hx ? kKeyRight : kKeyLeft);
-    for (int i = 0; i < 400 && Board().CursorY() != hy; ++i) Key(Board().CursorY() < hy ? kKeyDown : kKeyUp);
+    for (int i = 0; i < 400 && Board().CursorX() != hx; ++i)
+      Key(Board().CursorX() < hx ? kKeyRight : kKeyLeft);
+    for (int i = 0; i < 400 && Board().CursorY() != hy; ++i)
+      Key(Board().CursorY() < hy ? kKeyDown : kKeyUp);
   };
 
   // Choose on empty board; the belt is item 13: one row down, six right.

@@ -30,7 +30,7 @@ TEST_F(ToolPopupsTest, ArrowsMoveTheSelectionWithinTheGridAndEnterAnswersOnItsRe
   struct Move {
     int key;
     int selected;
-  } moves[] = {{kKeyUp, 0},    {kKeyLeft, 0},  {kKeyRight, 1}, {kKeyDown, 8},   {kKeyDown, 15},
+  } moves[] = {{kKeyUp, 0},    {kKeyLeft, 0},  {kKeyRight, 1},  {kKeyDown, 8},   {kKeyDown, 15},
                {kKeyDown, 22}, {kKeyDown, 22}, {kKeyRight, 23}, {kKeyRight, 24}, {kKeyRight, 24}};
   for (const Move& m : moves) {
     Key(m.key);
@@ -114,7 +114,7 @@ TEST(BoardReachTest, ReachCountsBothAxesAndTheDistance) {
   struct Case {
     int dx, dy, reach;
     bool in;
-  } cases[] = {{400, 0, 400, true},  {0, -400, 400, true}, {401, 0, 400, false},
+  } cases[] = {{400, 0, 400, true},   {0, -400, 400, true},   {401, 0, 400, false},
                {282, 282, 400, true}, {283, 283, 400, false}, {45, 60, 75, true},
                {46, 60, 75, false},   {-76, 0, 75, false}};
   for (const Case& c : cases) {
