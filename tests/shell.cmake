@@ -6,5 +6,5 @@ add_test(NAME Shell.ViewerHeadlessScript
                  $<TARGET_FILE:quirkvale-level> "${QV_LEVEL01}" "123,186,99")
 add_test(NAME Shell.WindowUnderXvfb
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/window_smoke.sh"
-                 $<TARGET_FILE:quirkvale-level> "${QV_LEVEL01}")
+                 $<TARGET_FILE:quirkvale-level> view "${QV_LEVEL01}")
 set_tests_properties(Shell.WindowUnderXvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 60)

@@ -56,8 +56,8 @@ const char* const kHelpTextParts =
 
 const char* const kHelpTextMore =
     "14. The Flashlight.\n"
-    "A knock on the middle of its body switches it on for good. Its beam lights a lens whose "
-    "side it touches, at the lens's height.\n"
+    "A knock on the middle of its body switches it on for good. Its beam lights a lens only "
+    "when the lamp's front is right beside it, level with the glass.\n"
     "15. The Lupe.\n"
     "Shine a flashlight into it from one side and the light gathers in a hot spot on the other, "
     "which lights fuses and candles and burns through ropes.\n"
@@ -84,10 +84,11 @@ const char* const kHelpTextMore =
     "Give it a belt from a turning wheel. What lies on top rides along the way the wheel turns; "
     "underneath, it pushes back more weakly.\n"
     "Keys\n"
-    "Arrows move the cursor and the selection. Return is the ENTER button; Space is the pad's "
-    "action key. Q or F1 is Start: it runs and stops a puzzle and confirms a dialog. W or F2 is "
-    "Choose: it opens the parts and cancels a dialog. F3 to F5 are the other buttons; the "
-    "options can give Start, Choose and Enter to other keys. The mouse is the stylus. F11 "
+    "The arrows move the cursor and the selection; Return is the ENTER button, which picks up, "
+    "puts down and confirms. Q or F1 is Start: it runs and stops a puzzle and clicks a dialog's "
+    "first button. W or F2 is Choose: it opens the tools and parts and clicks a dialog's second "
+    "button. Space is the pad's action key and F3 to F5 the other buttons; the options can give "
+    "Start, Choose and Enter to other keys. The mouse is the stylus. F11 "
     "switches to full screen and back, Ctrl+Q quits.";
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "game/GameApp.h"
 #include "game/LoadingScreen.h"
+#include "game/OptionsPage.h"
 #include "game/TextPages.h"
 #include "ui/Framework.h"
 #include "ui/GameKeys.h"
@@ -219,18 +220,21 @@ void MainMenu::Activate(int entry) {
   }
 }
 
-// The options page arrives with its own change; until then the entry opens
-// nothing.
-void MainMenu::OpenOptions() {}
+void MainMenu::OpenOptions() {
+  auto page = std::make_unique<OptionsPage>(this);
+  page->SetOptions(app_.GetOptions());
+  page->SetLastVirtualKeySource([this] { return app_.LastVirtualKey(); });
+  OpenPage(options_, std::move(page));
+}
 
 int MainMenu::OnCommand(Screen*, int code, int, int) {
   switch (code) {
-    case kCommandOptionsApply:
+    case kCommandOptionsApplied:
       // Written at once, so the settings survive whatever happens next.
       app_.SaveOptions();
       ClosePage(options_);
       return 1;
-    case kCommandOptionsCancel:
+    case kCommandOptionsCancelled:
       ClosePage(options_);
       return 1;
     case kCommandAboutClose:

@@ -13,8 +13,6 @@ constexpr int kMenuEntryCount = 7;
 constexpr int kNoMenuEntry = -1;
 
 // Commands the main menu's own pages send it.
-constexpr int kCommandOptionsApply = 12;
-constexpr int kCommandOptionsCancel = 13;
 constexpr int kCommandAboutClose = 14;
 constexpr int kCommandAboutOpen = 15;
 constexpr int kCommandHelpOpen = 21;

@@ -1,6 +1,7 @@
 #include "game/Progress.h"
 
 #include "puzzle/Puzzle.h"
+#include "puzzle/ShippedLevels.h"
 #include "util/Folders.h"
 
 namespace qv {
@@ -24,8 +25,17 @@ ByteString TutorialPath(int number) {
   return LevelsFolder() + name;
 }
 
+// A level number this build has no file for stays locked, so progress past
+// the last shipped level never leads to a missing file.
+bool LevelShips(int number) {
+  std::uint32_t expected = 0;
+  return ShippedLevelChecksum(number, &expected);
+}
+
 bool IsPuzzleOpen(int number, const Options& options) {
-  if (number >= kFirstLevel && number <= kLastLevel) return number - 1 <= options.highestLevel;
+  if (number >= kFirstLevel && number <= kLastLevel) {
+    return number - 1 <= options.highestLevel && LevelShips(number);
+  }
   if (number >= kFirstUserSlot && number <= kLastUserSlot) {
     ByteString text;
     return ReadPuzzleText(PuzzlePath(number).CStr(), &text);
@@ -35,7 +45,8 @@ bool IsPuzzleOpen(int number, const Options& options) {
 
 bool CanStartFromList(int index, const Options& options) {
   if (index < 0 || index > kLastUserSlot - 1) return false;
-  return index <= options.highestLevel || index > kLastLevel - 1;
+  if (index > kLastLevel - 1) return true;
+  return index <= options.highestLevel && LevelShips(index + 1);
 }
 
 void RecordSolved(int number, Options& options) {

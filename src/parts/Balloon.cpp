@@ -1,7 +1,6 @@
 #include "parts/Balloon.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
 
@@ -19,6 +18,9 @@ const char* const kTargetNames[kBalloonTargetCount] = {
 
 }  // namespace
 
+const FrameSetInfo Balloon::kFrameSetInfo = {"balloon", "m_p1m2_000%1d.bmp", "A_m_p1m2_000%1d.bmp",
+                                             kBalloonFrameCount, 0};
+
 FrameSet& Balloon::Frames() {
   static FrameSet set;
   return set;
@@ -30,8 +32,7 @@ Balloon::Balloon() : share_(Frames()) {
 }
 
 bool Balloon::LoadImages() {
-  return share_.Load(kBalloonFrameCount, 0, "balloon\\m_p1m2_000%1d.bmp",
-                     "balloon\\A_m_p1m2_000%1d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Balloon::Contains(int x, int y) const {
@@ -100,10 +101,6 @@ bool Balloon::IsTargetMet(int i) const {
     default:
       return false;
   }
-}
-
-std::unique_ptr<GameObject> CreateBalloon() {
-  return std::make_unique<Balloon>();
 }
 
 }  // namespace qv

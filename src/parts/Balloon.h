@@ -16,7 +16,7 @@ class Balloon : public GameObject {
  public:
   Balloon();
   bool LoadImages() override;
-  const char* GetName() const override { return "Balloon"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindBalloon; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
@@ -31,6 +31,8 @@ class Balloon : public GameObject {
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
 
+  static constexpr const char* kDisplayName = "Balloon";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

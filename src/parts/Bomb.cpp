@@ -4,7 +4,6 @@
 
 #include "gfx/Surface.h"
 #include "parts/Candle.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -27,6 +26,9 @@ bool InsideBlast(const GameObject& bomb, const GameObject& target) {
   return d.x * d.x + d.y * d.y < r * r;
 }
 
+const FrameSetInfo Bomb::kFrameSetInfo = {"bomb", "bomb_00%02d.bmp", "A_bomb_00%02d.bmp",
+                                          kBombFrameCount, 0};
+
 FrameSet& Bomb::Frames() {
   static FrameSet set;
   return set;
@@ -44,8 +46,7 @@ Bomb::Bomb() : share_(Frames()), sample_(Sample()) {
 
 bool Bomb::LoadImages() {
   sample_.Load("Wav\\bangbang.wav");
-  return share_.Load(kBombFrameCount, 0, "bomb\\bomb_00%02d.bmp", "bomb\\A_bomb_00%02d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Bomb::Contains(int x, int y) const {
@@ -156,10 +157,6 @@ void Bomb::CatchExplosion(const GameObject& other) {
 
 const char* Bomb::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kBombTargetCount, i);
-}
-
-std::unique_ptr<GameObject> CreateBomb() {
-  return std::make_unique<Bomb>();
 }
 
 }  // namespace qv

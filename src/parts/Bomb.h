@@ -23,7 +23,7 @@ class Bomb : public GameObject {
  public:
   Bomb();
   bool LoadImages() override;
-  const char* GetName() const override { return "Bomb"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindBomb; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
@@ -38,6 +38,8 @@ class Bomb : public GameObject {
   // The fuse: pixel (13, 0) of the frame, mirrored with the orientation.
   Vec2 FusePoint() const;
 
+  static constexpr const char* kDisplayName = "Bomb";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
   static ClassSample& Sample();
 

@@ -1,7 +1,6 @@
 #include "parts/Bucket.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/Ball.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
@@ -32,6 +31,9 @@ bool IsBallKind(int kind) {
 
 }  // namespace
 
+const FrameSetInfo Bucket::kFrameSetInfo = {"bucket", "m_v2_00%02d.bmp", "A_m_v2_00%02d.bmp",
+                                            kBucketFrameCount, 0};
+
 FrameSet& Bucket::Frames() {
   static FrameSet set;
   return set;
@@ -42,8 +44,7 @@ Bucket::Bucket() : share_(Frames()) {
 }
 
 bool Bucket::LoadImages() {
-  return share_.Load(kBucketFrameCount, 0, "bucket\\m_v2_00%02d.bmp", "bucket\\A_m_v2_00%02d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Bucket::Contains(int x, int y) const {
@@ -130,10 +131,6 @@ bool Bucket::IsTargetMet(int i) const {
     default:
       return false;
   }
-}
-
-std::unique_ptr<GameObject> CreateBucket() {
-  return std::make_unique<Bucket>();
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ class Bucket : public GameObject {
  public:
   Bucket();
   bool LoadImages() override;
-  const char* GetName() const override { return "Bucket"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindBucket; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
@@ -37,6 +37,8 @@ class Bucket : public GameObject {
   int BallCount() const { return ballCount; }
   GameObject* HeldBall(int i) const;
 
+  static constexpr const char* kDisplayName = "Bucket";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

@@ -10,6 +10,8 @@ const char* const kTargetNames[kBulletTargetCount] = {"hit the object"};
 
 }  // namespace
 
+const FrameSetInfo Bullet::kFrameSetInfo = {"pistol", "bullet_%1d.bmp", "A_bullet_%1d.bmp", 1, 0};
+
 FrameSet& Bullet::Frames() {
   static FrameSet set;
   return set;
@@ -20,7 +22,7 @@ Bullet::Bullet() : share_(Frames()) {
 }
 
 bool Bullet::LoadImages() {
-  return share_.Load(1, 0, "pistol\\bullet_%1d.bmp", "pistol\\A_bullet_%1d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Bullet::Contains(int x, int y) const {

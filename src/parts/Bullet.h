@@ -16,7 +16,7 @@ class Bullet : public GameObject {
  public:
   Bullet();
   bool LoadImages() override;
-  const char* GetName() const override { return "Bullet"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindBullet; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
@@ -31,6 +31,8 @@ class Bullet : public GameObject {
 
   void SetDirection(bool right);
 
+  static constexpr const char* kDisplayName = "Bullet";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

@@ -4,7 +4,6 @@
 
 #include "gfx/Surface.h"
 #include "parts/Bomb.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -19,6 +18,9 @@ const char* const kTargetNames[kCandleTargetCount] = {
 
 }  // namespace
 
+const FrameSetInfo Candle::kFrameSetInfo = {"candle", "candle_0%1d.bmp", "A_candle_0%1d.bmp",
+                                            kCandleFrameCount, 0};
+
 FrameSet& Candle::Frames() {
   static FrameSet set;
   return set;
@@ -29,8 +31,7 @@ Candle::Candle() : share_(Frames()) {
 }
 
 bool Candle::LoadImages() {
-  return share_.Load(kCandleFrameCount, 0, "candle\\candle_0%1d.bmp", "candle\\A_candle_0%1d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Candle::Contains(int x, int y) const {
@@ -105,10 +106,6 @@ bool Candle::IsTargetMet(int i) const {
     default:
       return false;
   }
-}
-
-std::unique_ptr<GameObject> CreateCandle() {
-  return std::make_unique<Candle>();
 }
 
 }  // namespace qv

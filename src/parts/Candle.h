@@ -16,7 +16,7 @@ class Candle : public GameObject {
  public:
   Candle();
   bool LoadImages() override;
-  const char* GetName() const override { return "Candle"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindCandle; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
@@ -33,6 +33,8 @@ class Candle : public GameObject {
   // A bomb tells the candle whose flame lit its fuse.
   void NoteBombLit() { litBomb_ = true; }
 
+  static constexpr const char* kDisplayName = "Candle";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

@@ -1,35 +1,38 @@
 #include "parts/Carrot.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "parts/Rabbit.h"
 
 namespace qv {
 namespace {
 
-FrameSet gCarrotFrames;
 const char* const kCarrotTargets[] = {"be eaten with a Rabbit"};
 
 }  // namespace
 
-Carrot::Carrot() : share_(gCarrotFrames) {
+// One picture, whose name holds no number.
+const FrameSetInfo Carrot::kFrameSetInfo = {"carrot", "m_c_.bmp", "A_m_c_.bmp", 1, 0};
+
+FrameSet& Carrot::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+Carrot::Carrot() : share_(Frames()) {
   orientationCount = 2;
   box = Box(Fixed(), Fixed(), Fixed(20), Fixed(8));
 }
 
 bool Carrot::LoadImages() {
-  // One picture, whose name holds no number.
-  return share_.Load(1, 0, "carrot\\m_c_.bmp", "carrot\\A_m_c_.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Carrot::Contains(int x, int y) const {
-  return MaskContains(gCarrotFrames, 0, x, y, orientation == 1 ? kMirrorX : 0);
+  return MaskContains(Frames(), 0, x, y, orientation == 1 ? kMirrorX : 0);
 }
 
 void Carrot::Draw(Surface& surface) {
-  DrawFrame(surface, gCarrotFrames, 0, orientation == 1 ? kMirrorX : 0);
+  DrawFrame(surface, Frames(), 0, orientation == 1 ? kMirrorX : 0);
 }
 
 void Carrot::OnEvent(int event, GameObject* other, void* /*data*/) {
@@ -41,16 +44,8 @@ void Carrot::OnEvent(int event, GameObject* other, void* /*data*/) {
   removed = true;
 }
 
-const FrameSet* Carrot::GetImages() const {
-  return &gCarrotFrames;
-}
-
 const char* Carrot::GetTargetName(int i) const {
   return TargetNameOf(kCarrotTargets, 1, i);
-}
-
-std::unique_ptr<GameObject> CreateCarrot() {
-  return std::make_unique<Carrot>();
 }
 
 }  // namespace qv

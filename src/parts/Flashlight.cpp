@@ -1,7 +1,6 @@
 #include "parts/Flashlight.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -12,6 +11,9 @@ constexpr Fixed kSwitchFrom = Fixed(0.25);
 constexpr Fixed kSwitchTo = Fixed(0.75);
 
 }  // namespace
+
+const FrameSetInfo Flashlight::kFrameSetInfo = {"flashlight", "flashlight%1d.bmp",
+                                                "A_flashlight%1d.bmp", kFlashlightFrameCount, 0};
 
 FrameSet& Flashlight::Frames() {
   static FrameSet set;
@@ -25,8 +27,7 @@ Flashlight::Flashlight() : share_(Frames()) {
 }
 
 bool Flashlight::LoadImages() {
-  return share_.Load(kFlashlightFrameCount, 0, "flashlight\\flashlight%1d.bmp",
-                     "flashlight\\A_flashlight%1d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Flashlight::Contains(int x, int y) const {
@@ -60,10 +61,6 @@ void Flashlight::Draw(Surface& surface) {
   } else {
     beam->DrawTo(surface, px + pw - 2, py - 4, beam->Width(), beam->Height(), kMirrorX);
   }
-}
-
-std::unique_ptr<GameObject> CreateFlashlight() {
-  return std::make_unique<Flashlight>();
 }
 
 }  // namespace qv

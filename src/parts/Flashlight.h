@@ -17,7 +17,7 @@ class Flashlight : public GameObject {
  public:
   Flashlight();
   bool LoadImages() override;
-  const char* GetName() const override { return "Flashlight"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindFlashlight; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
@@ -29,6 +29,8 @@ class Flashlight : public GameObject {
   const char* GetTargetName(int /*i*/) const override { return "be turned on"; }
   bool IsTargetMet(int /*i*/) const override { return on; }
 
+  static constexpr const char* kDisplayName = "Flashlight";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

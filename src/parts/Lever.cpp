@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/Rope.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
@@ -25,6 +24,9 @@ Vec2 PerpendicularUnit(Vec2 v) {
 
 }  // namespace
 
+const FrameSetInfo Lever::kFrameSetInfo = {"lever", "m_r1_000%1d.bmp", "A_m_r1_000%1d.bmp",
+                                           kLeverFrameCount, 0};
+
 FrameSet& Lever::Frames() {
   static FrameSet set;
   return set;
@@ -37,8 +39,7 @@ Lever::Lever() : share_(Frames()) {
 }
 
 bool Lever::LoadImages() {
-  return share_.Load(kLeverFrameCount, 0, "lever\\m_r1_000%1d.bmp", "lever\\A_m_r1_000%1d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Lever::Contains(int x, int y) const {
@@ -158,10 +159,6 @@ void Lever::Kick(GameObject* except) {
 
 const char* Lever::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kLeverTargetCount, i);
-}
-
-std::unique_ptr<GameObject> CreateLever() {
-  return std::make_unique<Lever>();
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@ class Lever : public GameObject {
  public:
   Lever();
   bool LoadImages() override;
-  const char* GetName() const override { return "Lever"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindLever; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
@@ -41,6 +41,8 @@ class Lever : public GameObject {
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return changed; }
 
+  static constexpr const char* kDisplayName = "Lever";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

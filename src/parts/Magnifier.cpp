@@ -1,7 +1,6 @@
 #include "parts/Magnifier.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -15,6 +14,9 @@ constexpr int kSpotDrawDrop = 8;
 
 }  // namespace
 
+const FrameSetInfo Magnifier::kFrameSetInfo = {"magnifier", "magnifier_%1d.bmp",
+                                               "A_magnifier_%1d.bmp", kMagnifierFrameCount, 2};
+
 FrameSet& Magnifier::Frames() {
   static FrameSet set;
   return set;
@@ -26,8 +28,7 @@ Magnifier::Magnifier() : share_(Frames()) {
 }
 
 bool Magnifier::LoadImages() {
-  return share_.Load(kMagnifierFrameCount, 2, "magnifier\\magnifier_%1d.bmp",
-                     "magnifier\\A_magnifier_%1d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Magnifier::Contains(int x, int y) const {
@@ -80,10 +81,6 @@ void Magnifier::Draw(Surface& surface) {
   box.y += kSpotDrawDrop;
   DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0);
   box = kept;
-}
-
-std::unique_ptr<GameObject> CreateMagnifier() {
-  return std::make_unique<Magnifier>();
 }
 
 }  // namespace qv

@@ -14,7 +14,7 @@ class Magnifier : public GameObject {
  public:
   Magnifier();
   bool LoadImages() override;
-  const char* GetName() const override { return "Magnifier"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindMagnifier; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
@@ -28,6 +28,8 @@ class Magnifier : public GameObject {
   Box HotBox() const;
   bool IsLit() const { return lit; }
 
+  static constexpr const char* kDisplayName = "Magnifier";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

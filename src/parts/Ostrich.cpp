@@ -1,32 +1,35 @@
 #include "parts/Ostrich.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
 namespace {
 
-FrameSet gOstrichFrames;
 constexpr int kOstrichFrameCount = 39;
 const char* const kOstrichTargets[] = {"start up the Squirre Cage", "hide its head"};
 
 }  // namespace
 
-Ostrich::Ostrich() : share_(gOstrichFrames) {
+const FrameSetInfo Ostrich::kFrameSetInfo = {"ostrich\\2", "ostr_2_00%02d.bmp",
+                                             "A_ostr_2_00%02d.bmp", kOstrichFrameCount, 0};
+
+FrameSet& Ostrich::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+Ostrich::Ostrich() : share_(Frames()) {
   orientationCount = 2;
   box = Box(Fixed(), Fixed(), Fixed(70), Fixed(70));
 }
 
 bool Ostrich::LoadImages() {
-  return share_.Load(kOstrichFrameCount, 0, "ostrich\\2\\ostr_2_00%02d.bmp",
-                     "ostrich\\2\\A_ostr_2_00%02d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Ostrich::Contains(int x, int y) const {
-  return MaskContains(gOstrichFrames, frame.ToInt(), x, y, orientation == 1 ? kMirrorX : 0);
+  return MaskContains(Frames(), frame.ToInt(), x, y, orientation == 1 ? kMirrorX : 0);
 }
 
 void Ostrich::ApplyForces(Fixed /*dt*/) {
@@ -60,7 +63,7 @@ void Ostrich::ApplyForces(Fixed /*dt*/) {
 }
 
 void Ostrich::Draw(Surface& surface) {
-  DrawFrame(surface, gOstrichFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
+  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
 void Ostrich::OnEvent(int event, GameObject* other, void* /*data*/) {
@@ -73,10 +76,6 @@ void Ostrich::OnEvent(int event, GameObject* other, void* /*data*/) {
   }
 }
 
-const FrameSet* Ostrich::GetImages() const {
-  return &gOstrichFrames;
-}
-
 const char* Ostrich::GetTargetName(int i) const {
   return TargetNameOf(kOstrichTargets, 2, i);
 }
@@ -85,10 +84,6 @@ bool Ostrich::IsTargetMet(int i) const {
   if (i == kOstrichGoalStartCage) return startedCage;
   if (i == kOstrichGoalHideHead) return scared && onGrass && frame == kOstrichHeadHidden;
   return false;
-}
-
-std::unique_ptr<GameObject> CreateOstrich() {
-  return std::make_unique<Ostrich>();
 }
 
 }  // namespace qv

@@ -15,13 +15,13 @@ class Ostrich : public Creature {
  public:
   Ostrich();
   bool LoadImages() override;
-  const char* GetName() const override { return "Ostrich"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindOstrich; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override;
+  const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
@@ -29,6 +29,10 @@ class Ostrich : public Creature {
   bool IsScared() const { return scared; }
   // A squirrel cage tells the ostrich whose contact started it.
   void NoteCageStarted() { startedCage = true; }
+
+  static constexpr const char* kDisplayName = "Ostrich";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
   Fixed frame;
   bool scared = false;

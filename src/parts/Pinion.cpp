@@ -1,10 +1,8 @@
 #include "parts/Pinion.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/LoopRope.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
@@ -12,7 +10,6 @@
 namespace qv {
 namespace {
 
-FrameSet gPinionFrames;
 constexpr int kPinionFrameCount = 13;
 constexpr Fixed kPinionFrameStep = Fixed(0.2);
 constexpr Fixed kPinionLastFrame = Fixed(12.98);
@@ -29,14 +26,21 @@ int Reversed(int direction) {
 
 }  // namespace
 
-Pinion::Pinion() : share_(gPinionFrames) {
+const FrameSetInfo Pinion::kFrameSetInfo = {"pinion", "S2A_00%02d.bmp", "A_s2a_00%02d.bmp",
+                                            kPinionFrameCount, 0};
+
+FrameSet& Pinion::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+Pinion::Pinion() : share_(Frames()) {
   flags |= kFlagStatic;
   box = Box(Fixed(), Fixed(), Fixed(28), Fixed(28));
 }
 
 bool Pinion::LoadImages() {
-  return share_.Load(kPinionFrameCount, 0, "pinion\\S2A_00%02d.bmp", "pinion\\A_s2a_00%02d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 Vec2 Pinion::WheelCentre() const {
@@ -65,7 +69,7 @@ void Pinion::Draw(Surface& surface) {
   Box kept = box;
   box.x -= 4;
   box.y -= 4;
-  DrawFrame(surface, gPinionFrames, frame.ToInt(), 0);
+  DrawFrame(surface, Frames(), frame.ToInt(), 0);
   box = kept;
 }
 
@@ -119,15 +123,8 @@ void Pinion::OnEvent(int event, GameObject* other, void* data) {
   if (!other->IsStatic()) other->AddForce(this, Vec2(kPinionPush * other->GetMass(), Fixed()));
 }
 
-const FrameSet* Pinion::GetImages() const {
-  return &gPinionFrames;
-}
-
 bool Pinion::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool Pinion::GetHookPoint(int hook, Vec2* point) const {
@@ -138,10 +135,6 @@ bool Pinion::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Pinion::GetTargetName(int i) const {
   return TargetNameOf(kPinionTargets, 1, i);
-}
-
-std::unique_ptr<GameObject> CreatePinion() {
-  return std::make_unique<Pinion>();
 }
 
 }  // namespace qv

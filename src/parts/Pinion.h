@@ -15,7 +15,7 @@ class Pinion : public GameObject {
  public:
   Pinion();
   bool LoadImages() override;
-  const char* GetName() const override { return "Pinion"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindPinion; }
   // Inside the box and the wheel's circle.
   bool Contains(int x, int y) const override;
@@ -24,7 +24,7 @@ class Pinion : public GameObject {
   void ClearForces() override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override;
+  const FrameSet* GetImages() const override { return &Frames(); }
   bool CanDrive() const override { return spinning; }
   int GetSpin() const override { return direction; }
   int GetHookCount() const override { return 1; }
@@ -33,6 +33,10 @@ class Pinion : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && spinning; }
+
+  static constexpr const char* kDisplayName = "Pinion";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
   Fixed frame;
   // Driven in this sub-step.

@@ -2,7 +2,6 @@
 
 #include "gfx/Surface.h"
 #include "parts/Bullet.h"
-#include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
 #include "physics/World.h"
 
@@ -15,6 +14,9 @@ constexpr int kShotFrame = 2;
 const char* const kTargetNames[kPistolTargetCount] = {"shoot", "shoot an object"};
 
 }  // namespace
+
+const FrameSetInfo Pistol::kFrameSetInfo = {"pistol", "pis_1_000%1d.bmp", "A_pis_1_000%1d.bmp",
+                                            kPistolFrameCount, 0};
 
 FrameSet& Pistol::Frames() {
   static FrameSet set;
@@ -34,8 +36,7 @@ Pistol::Pistol() : share_(Frames()), sample_(Sample()) {
 
 bool Pistol::LoadImages() {
   sample_.Load("Wav\\laser.wav");
-  return share_.Load(kPistolFrameCount, 0, "pistol\\pis_1_000%1d.bmp", "pistol\\A_pis_1_000%1d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Pistol::Contains(int x, int y) const {
@@ -92,10 +93,6 @@ void Pistol::Draw(Surface& surface) {
 
 const char* Pistol::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kPistolTargetCount, i);
-}
-
-std::unique_ptr<GameObject> CreatePistol() {
-  return std::make_unique<Pistol>();
 }
 
 }  // namespace qv

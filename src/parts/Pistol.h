@@ -17,7 +17,7 @@ class Pistol : public GameObject {
  public:
   Pistol();
   bool LoadImages() override;
-  const char* GetName() const override { return "Pistol"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindPistol; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
@@ -31,6 +31,8 @@ class Pistol : public GameObject {
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return fired; }
 
+  static constexpr const char* kDisplayName = "Pistol";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
   static ClassSample& Sample();
 

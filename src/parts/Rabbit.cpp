@@ -1,15 +1,11 @@
 #include "parts/Rabbit.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
 namespace {
 
-FrameSet gRabbitFrames;
 ClassSample gRabbitSample;
 constexpr int kRabbitFrameCount = 17;
 // Frames 0..10 are the run cycle, 12..15 the eating cycle.
@@ -28,24 +24,31 @@ const char* const kRabbitTargets[] = {"eat the Carrot", "run away from the ememy
 
 }  // namespace
 
-Rabbit::Rabbit() : share_(gRabbitFrames), sample_(gRabbitSample) {
+const FrameSetInfo Rabbit::kFrameSetInfo = {"rabbit", "r_m1_00%02d.bmp", "A_r_m1_00%02d.bmp",
+                                            kRabbitFrameCount, 0};
+
+FrameSet& Rabbit::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+Rabbit::Rabbit() : share_(Frames()), sample_(gRabbitSample) {
   orientationCount = 2;
   box = Box(Fixed(), Fixed(), Fixed(40), Fixed(60));
 }
 
 bool Rabbit::LoadImages() {
   sample_.Load("Wav\\rabbit1.wav");
-  return share_.Load(kRabbitFrameCount, 0, "rabbit\\r_m1_00%02d.bmp", "rabbit\\A_r_m1_00%02d.bmp",
-                     &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Rabbit::Contains(int x, int y) const {
   if (boxContains) return GameObject::Contains(x, y);
-  return MaskContains(gRabbitFrames, frame.ToInt(), x, y, orientation == 1 ? kMirrorX : 0);
+  return MaskContains(Frames(), frame.ToInt(), x, y, orientation == 1 ? kMirrorX : 0);
 }
 
 int Rabbit::FramePixelHeight(int index) const {
-  const Surface* s = gRabbitFrames.Frame(index);
+  const Surface* s = Frames().Frame(index);
   return s != nullptr ? s->Height() : 0;
 }
 
@@ -142,7 +145,7 @@ void Rabbit::Integrate(Fixed dt) {
 }
 
 void Rabbit::Draw(Surface& surface) {
-  DrawFrame(surface, gRabbitFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
+  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
 void Rabbit::StartEating(bool flag, GameObject* eaten) {
@@ -152,10 +155,6 @@ void Rabbit::StartEating(bool flag, GameObject* eaten) {
   running = false;
   int h = FramePixelHeight(frame.ToInt());
   if (h > 0) box.y -= 2 * (kStandingPixelHeight - h);
-}
-
-const FrameSet* Rabbit::GetImages() const {
-  return &gRabbitFrames;
 }
 
 const char* Rabbit::GetTargetName(int i) const {
@@ -169,10 +168,6 @@ bool Rabbit::IsTargetMet(int i) const {
     return screen != nullptr && box.y / 2 > screen->Height();
   }
   return false;
-}
-
-std::unique_ptr<GameObject> CreateRabbit() {
-  return std::make_unique<Rabbit>();
 }
 
 }  // namespace qv

@@ -15,19 +15,23 @@ class Rabbit : public Creature {
  public:
   Rabbit();
   bool LoadImages() override;
-  const char* GetName() const override { return "Rabbit"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindRabbit; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed dt) override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override;
+  const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
   // Called by the carrot it touched.
   void StartEating(bool flag, GameObject* eaten);
+
+  static constexpr const char* kDisplayName = "Rabbit";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
   Fixed frame;
   bool running = false;

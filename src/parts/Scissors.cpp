@@ -1,7 +1,6 @@
 #include "parts/Scissors.h"
 
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -12,6 +11,9 @@ constexpr int kClosed = 3;
 const char* const kTargetNames[kScissorsTargetCount] = {"cut the Rope"};
 
 }  // namespace
+
+const FrameSetInfo Scissors::kFrameSetInfo = {"scissors", "m_n1_000%1d.bmp", "A_m_n1_000%1d.bmp",
+                                              kScissorsFrameCount, 0};
 
 FrameSet& Scissors::Frames() {
   static FrameSet set;
@@ -25,8 +27,7 @@ Scissors::Scissors() : share_(Frames()) {
 }
 
 bool Scissors::LoadImages() {
-  return share_.Load(kScissorsFrameCount, 0, "scissors\\m_n1_000%1d.bmp",
-                     "scissors\\A_m_n1_000%1d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Scissors::Contains(int x, int y) const {
@@ -63,10 +64,6 @@ void Scissors::Draw(Surface& surface) {
 
 const char* Scissors::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kScissorsTargetCount, i);
-}
-
-std::unique_ptr<GameObject> CreateScissors() {
-  return std::make_unique<Scissors>();
 }
 
 }  // namespace qv

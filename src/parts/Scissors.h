@@ -14,7 +14,7 @@ class Scissors : public GameObject {
  public:
   Scissors();
   bool LoadImages() override;
-  const char* GetName() const override { return "Scissors"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindScissors; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
@@ -29,6 +29,8 @@ class Scissors : public GameObject {
   // The blade half: the right half, or the left one when turned.
   Box CutBox() const;
 
+  static constexpr const char* kDisplayName = "Scissors";
+  static const FrameSetInfo kFrameSetInfo;
   static FrameSet& Frames();
 
   Fixed frame;

@@ -1,16 +1,12 @@
 #include "parts/SquirrelCage.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
 #include "parts/Ostrich.h"
-#include "parts/PartCreators.h"
 #include "physics/RopeEnd.h"
 
 namespace qv {
 namespace {
 
-FrameSet gCageFrames;
 ClassSample gCageSample;
 constexpr int kCageFrameCount = 13;
 // The wheel's axle, a pixel of the unmirrored frame.
@@ -20,7 +16,15 @@ const char* const kCageTargets[] = {"be running"};
 
 }  // namespace
 
-SquirrelCage::SquirrelCage() : share_(gCageFrames), sample_(gCageSample) {
+const FrameSetInfo SquirrelCage::kFrameSetInfo = {"squirre_cage", "m_e3_00%02d.bmp",
+                                                  "A_m_e3_00%02d.bmp", kCageFrameCount, 0};
+
+FrameSet& SquirrelCage::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+SquirrelCage::SquirrelCage() : share_(Frames()), sample_(gCageSample) {
   flags |= kFlagStatic;
   mass = Fixed(100);
   orientationCount = 2;
@@ -29,8 +33,7 @@ SquirrelCage::SquirrelCage() : share_(gCageFrames), sample_(gCageSample) {
 
 bool SquirrelCage::LoadImages() {
   sample_.Load("Wav\\dedodedo.wav");
-  return share_.Load(kCageFrameCount, 0, "squirre_cage\\m_e3_00%02d.bmp",
-                     "squirre_cage\\A_m_e3_00%02d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 void SquirrelCage::Draw(Surface& surface) {
@@ -38,7 +41,7 @@ void SquirrelCage::Draw(Surface& surface) {
     frame += 1;
     if (frame >= kCageFrameCount - 1) frame = Fixed();
   }
-  DrawFrame(surface, gCageFrames, frame.ToInt(), orientation == 1 ? kMirrorX : 0);
+  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
 void SquirrelCage::OnEvent(int event, GameObject* other, void* /*data*/) {
@@ -52,10 +55,6 @@ void SquirrelCage::OnEvent(int event, GameObject* other, void* /*data*/) {
   if (ostrich != nullptr) ostrich->NoteCageStarted();
 }
 
-const FrameSet* SquirrelCage::GetImages() const {
-  return &gCageFrames;
-}
-
 int SquirrelCage::GetSpin() const {
   if (!running) return 0;
   if (orientation == 0) return 1;
@@ -63,10 +62,7 @@ int SquirrelCage::GetSpin() const {
 }
 
 bool SquirrelCage::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool SquirrelCage::GetHookPoint(int hook, Vec2* point) const {
@@ -81,10 +77,6 @@ const char* SquirrelCage::GetTargetName(int i) const {
 
 bool SquirrelCage::IsTargetMet(int i) const {
   return i == 0 && running;
-}
-
-std::unique_ptr<GameObject> CreateSquirrelCage() {
-  return std::make_unique<SquirrelCage>();
 }
 
 }  // namespace qv

@@ -10,14 +10,14 @@ class SquirrelCage : public GameObject {
  public:
   SquirrelCage();
   bool LoadImages() override;
-  const char* GetName() const override { return "Squirrel cage"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindSquirrelCage; }
   void ClearForces() override {}
   void Integrate(Fixed /*dt*/) override {}
   void Draw(Surface& surface) override;
   // A contact starts it, unless it comes from a bomb or a calm ostrich.
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override;
+  const FrameSet* GetImages() const override { return &Frames(); }
   bool CanDrive() const override { return true; }
   // 0 until running; then 1 facing left, 2 facing right.
   int GetSpin() const override;
@@ -27,6 +27,10 @@ class SquirrelCage : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+
+  static constexpr const char* kDisplayName = "Squirrel cage";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
   Fixed frame;
   bool running = false;

@@ -1,16 +1,12 @@
 #include "parts/Track.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
-#include "parts/PartCreators.h"
 #include "parts/Pinion.h"
 #include "physics/RopeEnd.h"
 
 namespace qv {
 namespace {
 
-FrameSet gTrackFrames;
 constexpr int kTrackFrameCount = 16;
 // Only the first four frames are the running belt.
 constexpr int kTrackShownFrames = 4;
@@ -21,21 +17,29 @@ const char* const kTrackTargets[] = {"get moving"};
 
 }  // namespace
 
-Track::Track() : share_(gTrackFrames) {
+const FrameSetInfo Track::kFrameSetInfo = {"track", "T1_00%02d.bmp", "A_t1_00%02d.bmp",
+                                           kTrackFrameCount, 0};
+
+FrameSet& Track::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+Track::Track() : share_(Frames()) {
   flags |= kFlagStatic;
   box = Box(Fixed(), Fixed(), Fixed(44), Fixed(22));
 }
 
 bool Track::LoadImages() {
-  return share_.Load(kTrackFrameCount, 0, "track\\T1_00%02d.bmp", "track\\A_t1_00%02d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool Track::Contains(int x, int y) const {
-  return MaskContains(gTrackFrames, 0, x, y, 0);
+  return MaskContains(Frames(), 0, x, y, 0);
 }
 
 void Track::Draw(Surface& surface) {
-  DrawFrame(surface, gTrackFrames, frame.ToInt(), 0);
+  DrawFrame(surface, Frames(), frame.ToInt(), 0);
 }
 
 void Track::Drive(const GameObject* driver) {
@@ -66,15 +70,8 @@ void Track::OnEvent(int event, GameObject* other, void* data) {
   other->AddForce(this, Vec2(push, Fixed()));
 }
 
-const FrameSet* Track::GetImages() const {
-  return &gTrackFrames;
-}
-
 bool Track::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeWheel;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeWheel);
 }
 
 bool Track::GetHookPoint(int hook, Vec2* point) const {
@@ -85,10 +82,6 @@ bool Track::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Track::GetTargetName(int i) const {
   return TargetNameOf(kTrackTargets, 1, i);
-}
-
-std::unique_ptr<GameObject> CreateTrack() {
-  return std::make_unique<Track>();
 }
 
 }  // namespace qv

@@ -10,18 +10,22 @@ class Track : public GameObject {
  public:
   Track();
   bool LoadImages() override;
-  const char* GetName() const override { return "Track"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindTrack; }
   bool Contains(int x, int y) const override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override;
+  const FrameSet* GetImages() const override { return &Frames(); }
   int GetHookCount() const override { return 1; }
   bool AttachRope(int hook, RopeEnd* end) override;
   bool GetHookPoint(int hook, Vec2* point) const override;
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && moving; }
+
+  static constexpr const char* kDisplayName = "Track";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
   Fixed frame;
   // Driven at least once.

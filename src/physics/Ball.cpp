@@ -1,14 +1,9 @@
 #include "physics/Ball.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
 
 namespace qv {
 namespace {
-
-FrameSet gTennisFrames;
-FrameSet gFootballFrames;
 
 constexpr int kBallFrames = 9;
 // The screen height the leave-the-screen goal falls back to without a back
@@ -48,7 +43,7 @@ void Ball::ApplyForces(Fixed /*dt*/) {}
 
 void Ball::Draw(Surface& surface) {
   if (inBucket) return;
-  const FrameSet& set = Frames();
+  const FrameSet& set = *GetImages();
   const Fixed speed = velocity.x < 0 ? -velocity.x : velocity.x;
   const Fixed rate = velocity.x < 0 ? -kBallSpinFactor : kBallSpinFactor;
   spinFrame += rate * speed;
@@ -107,39 +102,38 @@ void Ball::EnterBucket(GameObject* holder) {
   inBucket = true;
 }
 
-TennisBall::TennisBall() : share_(gTennisFrames) {
+const FrameSetInfo TennisBall::kFrameSetInfo = {"ball\\t", "ball_2_000%1d.bmp",
+                                                "A_ball_2_000%1d.bmp", kBallFrames, 0};
+
+FrameSet& TennisBall::Frames() {
+  static FrameSet set;
+  return set;
+}
+
+TennisBall::TennisBall() : share_(Frames()) {
   box.w = Fixed(16);
   box.h = Fixed(16);
 }
 
 bool TennisBall::LoadImages() {
-  return share_.Load(kBallFrames, 0, "ball\\t\\ball_2_000%1d.bmp", "ball\\t\\A_ball_2_000%1d.bmp",
-                     &spinFrame);
+  return share_.Load(kFrameSetInfo, &spinFrame);
 }
 
-const FrameSet& TennisBall::Frames() const {
-  return gTennisFrames;
+const FrameSetInfo Football::kFrameSetInfo = {"ball\\f", "ball_1_000%1d.bmp", "A_ball_1_000%1d.bmp",
+                                              kBallFrames, 0};
+
+FrameSet& Football::Frames() {
+  static FrameSet set;
+  return set;
 }
 
-Football::Football() : share_(gFootballFrames) {
+Football::Football() : share_(Frames()) {
   box.w = Fixed(32);
   box.h = Fixed(32);
 }
 
 bool Football::LoadImages() {
-  return share_.Load(kBallFrames, 0, "ball\\f\\ball_1_000%1d.bmp", "ball\\f\\A_ball_1_000%1d.bmp",
-                     &spinFrame);
-}
-
-const FrameSet& Football::Frames() const {
-  return gFootballFrames;
-}
-
-std::unique_ptr<GameObject> CreateTennisBall() {
-  return std::make_unique<TennisBall>();
-}
-std::unique_ptr<GameObject> CreateFootball() {
-  return std::make_unique<Football>();
+  return share_.Load(kFrameSetInfo, &spinFrame);
 }
 
 }  // namespace qv

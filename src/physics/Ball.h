@@ -20,7 +20,6 @@ class Ball : public GameObject {
   void ApplyForces(Fixed dt) override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-  const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
@@ -39,9 +38,6 @@ class Ball : public GameObject {
   GameObject* bucket = nullptr;
   Fixed spinFrame;
 
- protected:
-  virtual const FrameSet& Frames() const = 0;
-
  private:
   bool hitObject_ = false;
 };
@@ -50,11 +46,13 @@ class TennisBall : public Ball {
  public:
   TennisBall();
   bool LoadImages() override;
-  const char* GetName() const override { return "Tennis ball"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindTennisBall; }
+  const FrameSet* GetImages() const override { return &Frames(); }
 
- protected:
-  const FrameSet& Frames() const override;
+  static constexpr const char* kDisplayName = "Tennis ball";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
  private:
   FrameShare share_;
@@ -64,11 +62,13 @@ class Football : public Ball {
  public:
   Football();
   bool LoadImages() override;
-  const char* GetName() const override { return "Football"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindFootball; }
+  const FrameSet* GetImages() const override { return &Frames(); }
 
- protected:
-  const FrameSet& Frames() const override;
+  static constexpr const char* kDisplayName = "Football";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
  private:
   FrameShare share_;

@@ -1,7 +1,5 @@
 #include "physics/ForceFields.h"
 
-#include <memory>
-
 #include "physics/World.h"
 
 namespace qv {
@@ -65,16 +63,6 @@ void SupportField::ApplyForces(Fixed /*dt*/) {
       }
     }
   }
-}
-
-std::unique_ptr<GameObject> CreateGravityField() {
-  return std::make_unique<GravityField>();
-}
-std::unique_ptr<GameObject> CreateDragField() {
-  return std::make_unique<DragField>();
-}
-std::unique_ptr<GameObject> CreateSupportField() {
-  return std::make_unique<SupportField>();
 }
 
 }  // namespace qv

@@ -1,15 +1,11 @@
 #include "physics/Ground.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "gfx/Surface.h"
 
 namespace qv {
 namespace {
-
-FrameSet gBlockFrames;
-FrameSet gGroundFrames;
 
 constexpr int kFlat = 0;
 constexpr int kFalling = 1;
@@ -91,7 +87,7 @@ void GroundPiece::AddForce(GameObject* /*source*/, Vec2 /*v*/) {}
 void GroundPiece::ApplyForces(Fixed /*dt*/) {}
 
 void GroundPiece::Draw(Surface& surface) {
-  const FrameSet& set = Frames();
+  const FrameSet& set = *GetImages();
   const Box p(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
   const Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
   if (!IntersectBoxes(p, screen, nullptr)) return;
@@ -134,14 +130,17 @@ void GroundPiece::OnEvent(int event, GameObject* other, void* /*data*/) {
   if (ddx * ddx + ddy * ddy < r * r) removed = true;
 }
 
-GroundBlock::GroundBlock() : share_(gBlockFrames) {}
+const FrameSetInfo GroundBlock::kFrameSetInfo = {"ground", "br_%1d.bmp", "A_br_%1d.bmp", 3, 1};
 
-bool GroundBlock::LoadImages() {
-  return share_.Load(3, 1, "ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp", nullptr);
+FrameSet& GroundBlock::Frames() {
+  static FrameSet set;
+  return set;
 }
 
-const FrameSet& GroundBlock::Frames() const {
-  return gBlockFrames;
+GroundBlock::GroundBlock() : share_(Frames()) {}
+
+bool GroundBlock::LoadImages() {
+  return share_.Load(kFrameSetInfo, nullptr);
 }
 
 bool GroundBlock::Contains(int x, int y) const {
@@ -155,14 +154,17 @@ Vec2 GroundBlock::GetNormal(Fixed px, Fixed py) const {
   return SlopeNormal(orientation == kRising, px - box.x, py - box.y, box.w, box.h, box.h);
 }
 
-Ground::Ground() : share_(gGroundFrames) {}
+const FrameSetInfo Ground::kFrameSetInfo = {"ground", "gr_%1d.bmp", "A_gr_%1d.bmp", 3, 1};
 
-bool Ground::LoadImages() {
-  return share_.Load(3, 1, "ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp", nullptr);
+FrameSet& Ground::Frames() {
+  static FrameSet set;
+  return set;
 }
 
-const FrameSet& Ground::Frames() const {
-  return gGroundFrames;
+Ground::Ground() : share_(Frames()) {}
+
+bool Ground::LoadImages() {
+  return share_.Load(kFrameSetInfo, nullptr);
 }
 
 bool Ground::Contains(int x, int y) const {
@@ -195,13 +197,6 @@ Vec2 Ground::GetNormal(Fixed px, Fixed py) const {
   if (belowMain) return Vec2(Fixed(-1), Fixed(0));
   if (belowAnti) return Vec2(Fixed(1), Fixed(0));
   return Vec2(Fixed(0), Fixed(-1));
-}
-
-std::unique_ptr<GameObject> CreateGroundBlock() {
-  return std::make_unique<GroundBlock>();
-}
-std::unique_ptr<GameObject> CreateGround() {
-  return std::make_unique<Ground>();
 }
 
 }  // namespace qv

@@ -14,9 +14,6 @@ class GroundPiece : public GameObject {
   void ApplyForces(Fixed dt) override;
   void Draw(Surface& surface) override;
   void OnEvent(int event, GameObject* other, void* data) override;
-
- protected:
-  virtual const FrameSet& Frames() const = 0;
 };
 
 // Brick block: solid in its whole box (or slope band).
@@ -24,15 +21,16 @@ class GroundBlock : public GroundPiece {
  public:
   GroundBlock();
   bool LoadImages() override;
-  const char* GetName() const override { return "Ground block"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindGroundBlock; }
   int GetOrientationCount() const override { return 4; }
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   const FrameSet* GetImages() const override { return &Frames(); }
 
- protected:
-  const FrameSet& Frames() const override;
+  static constexpr const char* kDisplayName = "Ground block";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
  private:
   FrameShare share_;
@@ -43,7 +41,7 @@ class Ground : public GroundPiece {
  public:
   Ground();
   bool LoadImages() override;
-  const char* GetName() const override { return "Ground"; }
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindGround; }
   // The rotate tool offers flat and the two slopes; upright still loads.
   int GetOrientationCount() const override { return 3; }
@@ -51,8 +49,9 @@ class Ground : public GroundPiece {
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   const FrameSet* GetImages() const override { return &Frames(); }
 
- protected:
-  const FrameSet& Frames() const override;
+  static constexpr const char* kDisplayName = "Ground";
+  static const FrameSetInfo kFrameSetInfo;
+  static FrameSet& Frames();
 
  private:
   FrameShare share_;

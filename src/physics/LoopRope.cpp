@@ -1,23 +1,15 @@
 #include "physics/LoopRope.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "gfx/Surface.h"
 #include "physics/RopeGeometry.h"
 
 namespace qv {
 
-LoopRope::LoopRope() : ends_(kBeltMaxEnds) {
-  flags &= ~kFlagCollidable;
-  box = Box(Fixed(), Fixed(), Fixed(4), Fixed(4));
-}
+LoopRope::LoopRope() : TiedLine(kBeltMaxEnds) {}
 
 LoopRope::~LoopRope() = default;
-
-bool LoopRope::AddEnd(GameObject* object, int hook) {
-  return ends_.Add(object, hook);
-}
 
 bool LoopRope::BothEnds(GameObject** a, GameObject** b) const {
   if (!IsComplete()) return false;
@@ -71,25 +63,6 @@ void LoopRope::Draw(Surface& surface) {
                          (p1.y - o.y).ToInt(), r, g, b);
   surface.DrawLineSmooth((p0.x + o.x).ToInt(), (p0.y + o.y).ToInt(), (p1.x + o.x).ToInt(),
                          (p1.y + o.y).ToInt(), r, g, b);
-}
-
-void LoopRope::DrawOutline(Surface& surface) const {
-  ends_.DrawOutline(surface);
-}
-
-bool LoopRope::Save(Stream& stream) {
-  GameObject::Save(stream);
-  ends_.Save(stream);
-  return true;
-}
-
-bool LoopRope::Load(Stream& stream) {
-  bool base = GameObject::Load(stream);
-  return ends_.Load(stream) && base;
-}
-
-std::unique_ptr<GameObject> CreateLoopRope() {
-  return std::make_unique<LoopRope>();
 }
 
 }  // namespace qv

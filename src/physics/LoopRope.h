@@ -1,6 +1,5 @@
 #pragma once
-#include "physics/GameObject.h"
-#include "physics/RopeEnd.h"
+#include "physics/TiedLine.h"
 
 namespace qv {
 
@@ -10,20 +9,16 @@ constexpr int kBeltMaxEnds = 2;
 // end turns, it sends kEventDrive to the wheel at the other, and it passes a
 // drive on at once when it hears of one, so chains of belts and pinions turn
 // within one sub-step. An end without object counts as absent.
-class LoopRope : public GameObject {
+class LoopRope : public TiedLine {
  public:
   LoopRope();
   ~LoopRope() override;
 
-  const char* GetName() const override { return "Loop rope"; }
+  static constexpr const char* kDisplayName = "Loop rope";
+
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindLoopRope; }
 
-  // False when both ends exist already or the object refuses the hook.
-  bool AddEnd(GameObject* object, int hook);
-  int EndCount() const { return ends_.Count(); }
-  RopeEnd* End(int i) const { return ends_.At(i); }
-  RopeEndList& Ends() { return ends_; }
-  const RopeEndList& Ends() const { return ends_; }
   bool IsComplete() const { return EndCount() == kBeltMaxEnds; }
   // Whether one of the two ends is fastened to object.
   bool Joins(const GameObject* a, const GameObject* b) const;
@@ -36,19 +31,12 @@ class LoopRope : public GameObject {
   void OnEvent(int event, GameObject* other, void* data) override;
   bool Contains(int x, int y) const override;
   void Draw(Surface& surface) override;
-  void DrawOutline(Surface& surface) const override;
-  bool Save(Stream& stream) override;
-  // False (no ends) for a short record or more than two ends.
-  bool Load(Stream& stream) override;
 
-  bool selected = false;
   // The belt has passed on a drive in this sub-step.
   bool driven = false;
 
  private:
   bool BothEnds(GameObject** a, GameObject** b) const;
-
-  RopeEndList ends_;
 };
 
 }  // namespace qv

@@ -13,27 +13,46 @@ const Surface* FrameSet::Frame(int i) const {
   return frames[static_cast<std::size_t>(i)].get();
 }
 
-bool LoadFrameSet(int count, int first, const char* nameFormat, const char* alphaFormat,
-                  Fixed* frame, FrameSet& set) {
+namespace {
+
+ByteString InFolder(const char* folder, const char* pattern, int number) {
+  ByteString file;
+  file.Format(pattern, number);
+  if (folder == nullptr || *folder == '\0') return file;
+  return ByteString(folder) + "\\" + file;
+}
+
+}  // namespace
+
+ByteString FrameSetInfo::PictureName(int i) const {
+  return InFolder(folder, name, first + i);
+}
+
+ByteString FrameSetInfo::AlphaName(int i) const {
+  return InFolder(folder, alpha, first + i);
+}
+
+bool LoadFrameSet(const FrameSetInfo& info, Fixed* frame, FrameSet& set) {
   const ByteString folder = ImagesFolder();
   if (frame != nullptr) *frame = Fixed();
   ++set.instanceCount;
   if (set.frameCount != 0) return true;
-  if (count < 0) count = 0;
+  const int count = info.count < 0 ? 0 : info.count;
   set.frameCount = count;
   set.frames.clear();
   set.frames.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     auto surface = std::make_unique<Surface>();
-    ByteString name;
-    name.Format(nameFormat, first + i);
-    surface->LoadBitmap((folder + name).Text());
-    ByteString alpha;
-    alpha.Format(alphaFormat, first + i);
-    surface->LoadAlpha((folder + alpha).Text());
+    surface->LoadBitmap((folder + info.PictureName(i)).Text());
+    surface->LoadAlpha((folder + info.AlphaName(i)).Text());
     set.frames.push_back(std::move(surface));
   }
   return true;
+}
+
+bool LoadFrameSet(int count, int first, const char* nameFormat, const char* alphaFormat,
+                  Fixed* frame, FrameSet& set) {
+  return LoadFrameSet(FrameSetInfo{"", nameFormat, alphaFormat, count, first}, frame, set);
 }
 
 void ReleaseFrameSet(FrameSet& set) {
@@ -52,14 +71,13 @@ FrameShare::~FrameShare() {
   if (held_) ReleaseFrameSet(set_);
 }
 
-bool FrameShare::Load(int count, int first, const char* nameFormat, const char* alphaFormat,
-                      Fixed* frame) {
+bool FrameShare::Load(const FrameSetInfo& info, Fixed* frame) {
   if (held_) {
     if (frame != nullptr) *frame = Fixed();
     return true;
   }
   held_ = true;
-  return LoadFrameSet(count, first, nameFormat, alphaFormat, frame, set_);
+  return LoadFrameSet(info, frame, set_);
 }
 
 void LoadClassSample(ClassSample& sample, const char* fileName) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "math/Fixed.h"
+#include "util/ByteString.h"
 
 namespace qv {
 
@@ -25,10 +26,28 @@ struct FrameSet {
   ~FrameSet();
 };
 
-// Counts one more user of the set and, if it is not loaded yet, loads count
-// frames named by the printf formats (one int conversion, numbered from
-// first) under the images folder. Sets *frame to 0. Missing files leave empty
+// Where a part class's pictures lie: count pictures in a folder under the
+// images folder, numbered from first. Each pattern takes the number through
+// one printf int conversion. The companion's pattern is written out, since a
+// few sets spell it in another letter case.
+struct FrameSetInfo {
+  const char* folder;  // the part's picture folder, such as "ball\\t"
+  const char* name;    // the pictures' pattern inside it
+  const char* alpha;   // the companions'
+  int count;
+  int first;
+
+  // The picture of frame i (file number first + i) and its companion, as
+  // paths under the images folder.
+  ByteString PictureName(int i) const;
+  ByteString AlphaName(int i) const;
+};
+
+// Counts one more user of the set and, if it is not loaded yet, loads the
+// frames the description names. Sets *frame to 0. Missing files leave empty
 // frames; always true.
+bool LoadFrameSet(const FrameSetInfo& info, Fixed* frame, FrameSet& set);
+// The same with the patterns as full paths under the images folder.
 bool LoadFrameSet(int count, int first, const char* nameFormat, const char* alphaFormat,
                   Fixed* frame, FrameSet& set);
 // One user fewer; the last one (or one that never counted) frees the frames.
@@ -43,7 +62,7 @@ class FrameShare {
   FrameShare(const FrameShare&) = delete;
   FrameShare& operator=(const FrameShare&) = delete;
   ~FrameShare();
-  bool Load(int count, int first, const char* nameFormat, const char* alphaFormat, Fixed* frame);
+  bool Load(const FrameSetInfo& info, Fixed* frame);
   bool Held() const { return held_; }
   const FrameSet& Set() const { return set_; }
 

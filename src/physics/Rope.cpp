@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "gfx/Surface.h"
-#include "physics/LoopRope.h"
 #include "physics/RopeGeometry.h"
 #include "physics/World.h"
-#include "util/Stream.h"
 
 namespace qv {
 namespace {
@@ -54,16 +52,9 @@ void DrawSegment(Surface& surface, Vec2 p0, Vec2 p1, bool loose, bool selected) 
 
 }  // namespace
 
-Rope::Rope() : ends_(kRopeMaxEnds) {
-  flags &= ~kFlagCollidable;
-  box = Box(Fixed(), Fixed(), Fixed(4), Fixed(4));
-}
+Rope::Rope() : TiedLine(kRopeMaxEnds) {}
 
 Rope::~Rope() = default;
-
-bool Rope::AddEnd(GameObject* object, int hook) {
-  return ends_.Add(object, hook);
-}
 
 void Rope::RemoveEnd(int i) {
   ends_.RemoveAt(i);
@@ -220,21 +211,6 @@ void Rope::Draw(Surface& surface) {
   }
 }
 
-void Rope::DrawOutline(Surface& surface) const {
-  ends_.DrawOutline(surface);
-}
-
-bool Rope::Save(Stream& stream) {
-  GameObject::Save(stream);
-  ends_.Save(stream);
-  return true;
-}
-
-bool Rope::Load(Stream& stream) {
-  bool base = GameObject::Load(stream);
-  return ends_.Load(stream) && base;
-}
-
 RopeKnot::RopeKnot() {
   mass = Fixed(1.0);
   box = Box(Fixed(), Fixed(), Fixed(6), Fixed(6));
@@ -242,29 +218,13 @@ RopeKnot::RopeKnot() {
 }
 
 bool RopeKnot::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool RopeKnot::GetHookPoint(int hook, Vec2* point) const {
   if (hook != 0) return false;
   *point = GetCenter();
   return true;
-}
-
-void RelinkRopeEnds(World& world) {
-  for (int i = 0; i < world.Count(); ++i) {
-    GameObject* o = world.At(i);
-    if (o == nullptr) continue;
-    if (auto* rope = dynamic_cast<Rope*>(o)) rope->Ends().Relink(world);
-    if (auto* belt = dynamic_cast<LoopRope*>(o)) belt->Ends().Relink(world);
-  }
-}
-
-std::unique_ptr<GameObject> CreateRope() {
-  return std::make_unique<Rope>();
 }
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #pragma once
-#include "physics/GameObject.h"
-#include "physics/RopeEnd.h"
+#include "physics/TiedLine.h"
 
 namespace qv {
 
@@ -15,24 +14,20 @@ constexpr int kRopeCutObjects = 3;
 // new free knot at each cut end.
 //
 // A rope with an end whose object is missing (a reference that matched
-// nothing on loading) or has left the simulation (a popped balloon) is slack
-// as a whole: it pulls nothing, slides nothing and sends no pull.
-class Rope : public GameObject {
+// nothing on loading, an object taken out of the world) or has left the
+// simulation (a popped balloon) is slack as a whole: it pulls nothing, slides
+// nothing and sends no pull.
+class Rope : public TiedLine {
  public:
   Rope();
   ~Rope() override;
 
-  const char* GetName() const override { return "Rope"; }
+  static constexpr const char* kDisplayName = "Rope";
+
+  const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindRope; }
 
-  // False when the rope already has 20 ends or object refuses the hook.
-  bool AddEnd(GameObject* object, int hook);
   void RemoveEnd(int i);
-  int EndCount() const { return ends_.Count(); }
-  // End i, or null outside 0..EndCount()-1.
-  RopeEnd* End(int i) const { return ends_.At(i); }
-  RopeEndList& Ends() { return ends_; }
-  const RopeEndList& Ends() const { return ends_; }
   // Whether the last end sits on a tie point (the editor's "rope finished").
   bool LastEndIsTie() const;
   // The rule for missing and removed end objects (see the class comment).
@@ -49,10 +44,6 @@ class Rope : public GameObject {
   // around the point.
   bool Contains(int x, int y) const override;
   void Draw(Surface& surface) override;
-  void DrawOutline(Surface& surface) const override;
-  bool Save(Stream& stream) override;
-  // False (the rope left without ends) for a short record or more than 20 ends.
-  bool Load(Stream& stream) override;
 
   // Where the area would cut: the first segment crossing its middle lines
   // that is not right at a knot. False when none does.
@@ -64,15 +55,11 @@ class Rope : public GameObject {
 
   // How long candles have been burning the rope (the burn-through counter).
   Fixed burn;
-  // The editor's highlight while the rope is being built.
-  bool selected = false;
 
  private:
   void Step();
   void Slide(Vec2 p0, Vec2 p1, Vec2 pLast, Vec2 pBeforeLast);
   void Pull(int endIndex, Vec2 from, Vec2 to);
-
-  RopeEndList ends_;
 };
 
 // The first object of a cut end: falls with the rope, ties at its centre.
@@ -86,11 +73,5 @@ class RopeKnot : public GameObject {
   bool AttachRope(int hook, RopeEnd* end) override;
   bool GetHookPoint(int hook, Vec2* point) const override;
 };
-
-// Resolves the file references of every rope and belt end after a load:
-// each end takes the first object whose fileId equals its stored id, and an
-// id that matches nothing leaves the end without object. Run before the
-// objects' fileIds are reset.
-void RelinkRopeEnds(World& world);
 
 }  // namespace qv

@@ -1,28 +1,29 @@
 #include "physics/RopeBlock.h"
 
-#include <memory>
-
 #include "gfx/Surface.h"
 #include "physics/RopeEnd.h"
 
 namespace qv {
-namespace {
 
-FrameSet gRopeBlockFrames;
+const FrameSetInfo RopeBlock::kFrameSetInfo = {"block", "b_l_100%02d.bmp", "A_b_l_100%02d.bmp", 5,
+                                               0};
 
-}  // namespace
+FrameSet& RopeBlock::Frames() {
+  static FrameSet set;
+  return set;
+}
 
-RopeBlock::RopeBlock() : share_(gRopeBlockFrames) {
+RopeBlock::RopeBlock() : share_(Frames()) {
   flags |= kFlagStatic;
   box = Box(Fixed(), Fixed(), Fixed(26), Fixed(30));
 }
 
 bool RopeBlock::LoadImages() {
-  return share_.Load(5, 0, "block\\b_l_100%02d.bmp", "block\\A_b_l_100%02d.bmp", &frame);
+  return share_.Load(kFrameSetInfo, &frame);
 }
 
 bool RopeBlock::Contains(int x, int y) const {
-  return MaskContains(gRopeBlockFrames, 0, x, y, 0);
+  return MaskContains(Frames(), 0, x, y, 0);
 }
 
 Vec2 RopeBlock::GetNormal(Fixed px, Fixed py) const {
@@ -32,28 +33,17 @@ Vec2 RopeBlock::GetNormal(Fixed px, Fixed py) const {
 }
 
 void RopeBlock::Draw(Surface& surface) {
-  DrawFrame(surface, gRopeBlockFrames, 0, 0);
-}
-
-const FrameSet* RopeBlock::GetImages() const {
-  return &gRopeBlockFrames;
+  DrawFrame(surface, Frames(), 0, 0);
 }
 
 bool RopeBlock::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || end == nullptr) return false;
-  end->object = this;
-  end->mode = kRopeModePulley;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModePulley);
 }
 
 bool RopeBlock::GetHookPoint(int hook, Vec2* point) const {
   if (hook != 0) return false;
   *point = GetCenter();
   return true;
-}
-
-std::unique_ptr<GameObject> CreateRopeBlock() {
-  return std::make_unique<RopeBlock>();
 }
 
 }  // namespace qv

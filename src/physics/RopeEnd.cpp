@@ -46,6 +46,13 @@ void RopeEnd::Relink(const World& world) {
   }
 }
 
+bool AttachAtOnlyHook(GameObject* object, int hook, RopeEnd* end, int mode) {
+  if (hook != 0 || end == nullptr) return false;
+  end->object = object;
+  end->mode = mode;
+  return true;
+}
+
 RopeEndList::RopeEndList(int capacity)
     : capacity_(capacity < 0 ? 0 : (capacity > kMaxEnds ? kMaxEnds : capacity)) {}
 

@@ -46,6 +46,10 @@ class RopeEnd {
   std::int32_t objectId = 0;
 };
 
+// AttachRope for an object with a single hook (number 0): fastens end to
+// object there in the given mode; false for any other hook or without an end.
+bool AttachAtOnlyHook(GameObject* object, int hook, RopeEnd* end, int mode);
+
 // The ordered, owned ends of a rope (up to 20) or a belt (2).
 class RopeEndList {
  public:

@@ -6,6 +6,7 @@
 
 #include "gfx/Surface.h"
 #include "physics/ForceFields.h"
+#include "physics/TiedLine.h"
 
 namespace qv {
 namespace {
@@ -45,11 +46,26 @@ bool World::Add(std::unique_ptr<GameObject> obj) {
 }
 
 void World::RemoveAt(int i) {
-  if (i < 0 || i >= count_) return;
-  objects_[i].reset();
+  TakeOut(i);
+}
+
+std::unique_ptr<GameObject> World::TakeOut(int i) {
+  if (i < 0 || i >= count_) return nullptr;
+  std::unique_ptr<GameObject> taken = std::move(objects_[i]);
   for (int k = i; k + 1 < count_; ++k) objects_[k] = std::move(objects_[k + 1]);
-  objects_[count_ - 1].reset();
   --count_;
+  ReleaseTiesTo(*taken);
+  taken->SetWorld(nullptr);
+  return taken;
+}
+
+// The one place where ties across the world's edge are cut: rope ends are
+// raw pointers, and an object that leaves must not be reachable through them.
+void World::ReleaseTiesTo(GameObject& gone) {
+  for (int k = 0; k < count_; ++k) {
+    if (TiedLine* line = AsTiedLine(objects_[k].get())) line->Release(&gone);
+  }
+  if (TiedLine* own = AsTiedLine(&gone)) own->ReleaseAll();
 }
 
 void World::Remove(GameObject* obj) {

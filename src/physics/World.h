@@ -33,9 +33,16 @@ class World {
   // a null object or one more than kWorldCapacity.
   bool Add(std::unique_ptr<GameObject> obj);
   bool IsFull() const { return count_ >= kWorldCapacity; }
-  // Deletes object i and closes the gap; other indices do nothing.
+  // Deletes object i and closes the gap, released as by TakeOut; other
+  // indices do nothing.
   void RemoveAt(int i);
   void Remove(GameObject* obj);
+  // Hands object i to the caller and closes the gap; null outside
+  // 0..Count()-1. Every rope and belt end on it lets go (the rope stays, its
+  // end without object), and a rope or belt taken out lets go of its own
+  // ends, so nothing is left pointing across the world's edge. (A line tied
+  // outside the world, the editor's rope being built, is its holder's care.)
+  std::unique_ptr<GameObject> TakeOut(int i);
   int IndexOf(const GameObject* obj) const;
   void Clear();
   // Clear, then the gravity, drag and support fields at indices 0..2, each
@@ -68,6 +75,7 @@ class World {
  private:
   std::uint8_t& Contact(int i, int j) { return contacts_[i * kWorldCapacity + j]; }
   void Deliver(int i, int event, GameObject* sender, void* data);
+  void ReleaseTiesTo(GameObject& gone);
 
   int count_ = 0;
   std::unique_ptr<GameObject> objects_[kWorldCapacity];

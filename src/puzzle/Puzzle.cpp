@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "parts/ObjectFactory.h"
-#include "physics/Rope.h"
+#include "physics/TiedLine.h"
 #include "puzzle/PuzzleHeader.h"
 #include "puzzle/ShippedLevels.h"
 #include "util/AtomicFile.h"

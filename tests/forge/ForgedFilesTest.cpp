@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "forge/ForgeTree.h"
 #include "gfx/Display.h"
 #include "gfx/Surface.h"
+#include "parts/PartTable.h"
 #include "support/TempDir.h"
 
 namespace qv::test {
@@ -36,15 +40,10 @@ const Expected kSystem[] = {
     {"next.bmp", 0, 0, false},
 };
 
-// Part icons in kind order, then the ten tools.
-const char* const kIcons[] = {
-    "magnifier.bmp", "ball_t.bmp",     "ball_f.bmp",  "bucket.bmp",       "brick.bmp",
-    "cord.bmp",      "lever.bmp",      "block.bmp",   "squirre_cage.bmp", "balloon.bmp",
-    "scissors.bmp",  "flashlight.bmp", "track_1.bmp", "joint.bmp",        "candle.bmp",
-    "pinion_1.bmp",  "bomb.bmp",       "ostrich.bmp", "pistol.bmp",       "ground.bmp",
-    "rabbit.bmp",    "carrot.bmp",     "save.bmp",    "load.bmp",         "stretch.bmp",
-    "rotate.bmp",    "ZBucket.bmp",    "ztarget.bmp", "zlock2.bmp",       "zlock1.bmp",
-    "exit.bmp",      "ztarget2.bmp",
+// The ten tools; the parts' icons are the part table's.
+const char* const kToolIcons[] = {
+    "save.bmp",    "load.bmp",   "stretch.bmp", "rotate.bmp", "ZBucket.bmp",
+    "ztarget.bmp", "zlock2.bmp", "zlock1.bmp",  "exit.bmp",   "ztarget2.bmp",
 };
 
 void ExpectPicture(const std::string& path, int width, int height, int maxW, int maxH,
@@ -83,9 +82,17 @@ TEST(ForgedFiles, SystemPicturesHaveTheirNamesSizesAndCompanions) {
   }
 }
 
+// Every kind with a class has its palette picture; the kinds without one
+// (fox, wolf, man) are never shown.
 TEST(ForgedFiles, EveryIconFitsItsGridCellAndHasACompanion) {
-  for (const char* name : kIcons) {
-    ExpectPicture(ForgedPath(std::string("Z_Icons\\") + name), 0, 0, 25, 25, true);
+  std::vector<std::string> names;
+  for (const PartKindInfo& part : PartKinds()) {
+    if (part.create != nullptr && part.iconFile != nullptr) names.push_back(part.iconFile);
+  }
+  EXPECT_EQ(names.size(), 22u);
+  names.insert(names.end(), std::begin(kToolIcons), std::end(kToolIcons));
+  for (const std::string& name : names) {
+    ExpectPicture(ForgedPath("Z_Icons\\" + name), 0, 0, 25, 25, true);
   }
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "forge/ForgeTree.h"
+#include "parts/PartTable.h"
+#include "physics/ObjectKind.h"
+#include "physics/PartConventions.h"
 
 namespace qv::test {
 namespace {
@@ -12,56 +17,54 @@ namespace {
 namespace fs = std::filesystem;
 using qv::forge::Picture;
 
-struct FrameSet {
-  const char* name;   // printf pattern, game path
-  const char* alpha;  // the companion's pattern exactly as the game asks for it
-  int first;
-  int count;
+struct Size {
   int width;
-  int height;  // 0: the rabbit, whose height follows its pose
+  int height;  // 0: the rabbit's, which follows its pose
 };
 
-// Every part frame set with the frame sizes the parts' boxes imply.
-const FrameSet kSets[] = {
-    {"balloon\\m_p1m2_000%1d.bmp", "balloon\\A_m_p1m2_000%1d.bmp", 0, 10, 19, 20},
-    {"bomb\\bomb_00%02d.bmp", "bomb\\A_bomb_00%02d.bmp", 0, 14, 37, 37},
-    {"bucket\\m_v2_00%02d.bmp", "bucket\\A_m_v2_00%02d.bmp", 0, 5, 18, 23},
-    {"pistol\\bullet_%1d.bmp", "pistol\\A_bullet_%1d.bmp", 0, 1, 7, 6},
-    {"candle\\candle_0%1d.bmp", "candle\\A_candle_0%1d.bmp", 0, 5, 15, 20},
-    {"carrot\\m_c_.bmp", "carrot\\A_m_c_.bmp", 0, 1, 10, 4},
-    {"flashlight\\flashlight%1d.bmp", "flashlight\\A_flashlight%1d.bmp", 0, 2, 30, 16},
-    {"flashlight\\flashlight%1d.bmp", "flashlight\\A_flashlight%1d.bmp", 2, 1, 32, 24},
-    {"ball\\f\\ball_1_000%1d.bmp", "ball\\f\\A_ball_1_000%1d.bmp", 0, 9, 16, 16},
-    {"ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp", 1, 1, 12, 11},
-    {"ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp", 2, 1, 24, 22},
-    {"ground\\gr_%1d.bmp", "ground\\A_gr_%1d.bmp", 3, 1, 11, 24},
-    {"ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp", 1, 1, 12, 11},
-    {"ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp", 2, 1, 24, 22},
-    {"ground\\br_%1d.bmp", "ground\\A_br_%1d.bmp", 3, 1, 11, 24},
-    {"lever\\m_r1_000%1d.bmp", "lever\\A_m_r1_000%1d.bmp", 0, 9, 39, 18},
-    {"magnifier\\magnifier_%1d.bmp", "magnifier\\A_magnifier_%1d.bmp", 2, 1, 12, 32},
-    {"magnifier\\magnifier_%1d.bmp", "magnifier\\A_magnifier_%1d.bmp", 3, 1, 16, 14},
-    {"ostrich\\2\\ostr_2_00%02d.bmp", "ostrich\\2\\A_ostr_2_00%02d.bmp", 0, 39, 35, 35},
-    {"pinion\\S2A_00%02d.bmp", "pinion\\A_s2a_00%02d.bmp", 0, 13, 18, 18},
-    {"pistol\\pis_1_000%1d.bmp", "pistol\\A_pis_1_000%1d.bmp", 0, 9, 30, 18},
-    {"rabbit\\r_m1_00%02d.bmp", "rabbit\\A_r_m1_00%02d.bmp", 0, 17, 20, 0},
-    {"block\\b_l_100%02d.bmp", "block\\A_b_l_100%02d.bmp", 0, 5, 13, 15},
-    {"scissors\\m_n1_000%1d.bmp", "scissors\\A_m_n1_000%1d.bmp", 0, 4, 28, 16},
-    {"squirre_cage\\m_e3_00%02d.bmp", "squirre_cage\\A_m_e3_00%02d.bmp", 0, 13, 33, 24},
-    {"ball\\t\\ball_2_000%1d.bmp", "ball\\t\\A_ball_2_000%1d.bmp", 0, 9, 8, 8},
-    {"track\\T1_00%02d.bmp", "track\\A_t1_00%02d.bmp", 0, 16, 22, 11},
+struct SetSizes {
+  int kind;
+  // Frame by frame; the last size holds for the rest of the set.
+  std::vector<Size> sizes;
 };
 
-std::string Numbered(const char* pattern, int n) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
+// The frame sizes the parts' boxes imply, for every kind that has frames.
+const SetSizes kSizes[] = {
+    {kKindBalloon, {{19, 20}}},
+    {kKindBomb, {{37, 37}}},
+    {kKindBucket, {{18, 23}}},
+    {kKindBullet, {{7, 6}}},
+    {kKindCandle, {{15, 20}}},
+    {kKindCarrot, {{10, 4}}},
+    {kKindFlashlight, {{30, 16}, {30, 16}, {32, 24}}},
+    {kKindFootball, {{16, 16}}},
+    {kKindGround, {{12, 11}, {24, 22}, {11, 24}}},
+    {kKindGroundBlock, {{12, 11}, {24, 22}, {11, 24}}},
+    {kKindLever, {{39, 18}}},
+    {kKindMagnifier, {{12, 32}, {16, 14}}},
+    {kKindOstrich, {{35, 35}}},
+    {kKindPinion, {{18, 18}}},
+    {kKindPistol, {{30, 18}}},
+    {kKindRabbit, {{20, 0}}},
+    {kKindRopeBlock, {{13, 15}}},
+    {kKindScissors, {{28, 16}}},
+    {kKindSquirrelCage, {{33, 24}}},
+    {kKindTennisBall, {{8, 8}}},
+    {kKindTrack, {{22, 11}}},
+};
+
+const FrameSetInfo& FramesOf(int kind) {
+  return *FindPartKind(kind)->frames;
 }
 
-Picture Load(const char* pattern, int n) {
+// Frame i of a kind's set as the game names it.
+std::string FrameName(int kind, int i) {
+  return FramesOf(kind).PictureName(i).Text();
+}
+
+Picture Load(int kind, int i) {
   Picture pic;
-  EXPECT_TRUE(qv::forge::ReadPicture(ForgedPath(Numbered(pattern, n)), &pic))
-      << Numbered(pattern, n);
+  EXPECT_TRUE(qv::forge::ReadPicture(ForgedPath(FrameName(kind, i)), &pic)) << FrameName(kind, i);
   return pic;
 }
 
@@ -84,19 +87,27 @@ bool SolidNear(const Picture& pic, double px, double py) {
 }
 
 TEST(PartSprites, EverySetHasItsFilesCompanionsAndFrameSizes) {
-  for (const FrameSet& set : kSets) {
-    for (int n = set.first; n < set.first + set.count; ++n) {
-      const std::string name = Numbered(set.name, n);
+  for (const PartKindInfo& part : PartKinds()) {
+    if (part.frames == nullptr) continue;
+    const auto sizes = std::find_if(std::begin(kSizes), std::end(kSizes),
+                                    [&](const SetSizes& s) { return s.kind == part.kind; });
+    ASSERT_NE(sizes, std::end(kSizes)) << "no frame sizes for kind " << part.kind;
+    for (int i = 0; i < part.frames->count; ++i) {
+      const std::string name = part.frames->PictureName(i).Text();
+      const std::string alpha = part.frames->AlphaName(i).Text();
       SCOPED_TRACE(name);
+      // The companion exactly as the game asks for it, letter case and all.
       ASSERT_TRUE(fs::exists(ForgedPath(name)));
-      ASSERT_TRUE(fs::exists(ForgedPath(Numbered(set.alpha, n))));
+      ASSERT_TRUE(fs::exists(ForgedPath(alpha)));
       Picture pic;
       ASSERT_TRUE(qv::forge::ReadPicture(ForgedPath(name), &pic));
       EXPECT_EQ(BitCount(ForgedPath(name)), 24);
-      EXPECT_EQ(BitCount(ForgedPath(Numbered(set.alpha, n))), 8);
-      EXPECT_EQ(pic.width, set.width);
-      if (set.height > 0) {
-        EXPECT_EQ(pic.height, set.height);
+      EXPECT_EQ(BitCount(ForgedPath(alpha)), 8);
+      const std::size_t last = sizes->sizes.size() - 1;
+      const Size& size = sizes->sizes[std::min(static_cast<std::size_t>(i), last)];
+      EXPECT_EQ(pic.width, size.width);
+      if (size.height > 0) {
+        EXPECT_EQ(pic.height, size.height);
       }
     }
   }
@@ -106,9 +117,9 @@ TEST(PartSprites, EverySetHasItsFilesCompanionsAndFrameSizes) {
 // tall and stands on the bottom row, since the game sets the box height from
 // the frame and keeps the box's top.
 TEST(PartSprites, RabbitFramesStandOnTheirBottomRow) {
-  for (int f = 0; f < 17; ++f) {
+  for (int f = 0; f < FramesOf(kKindRabbit).count; ++f) {
     SCOPED_TRACE(f);
-    Picture pic = Load("rabbit\\r_m1_00%02d.bmp", f);
+    Picture pic = Load(kKindRabbit, f);
     if (f == 0) {
       EXPECT_EQ(pic.height, 30);
     }
@@ -122,9 +133,9 @@ TEST(PartSprites, RabbitFramesStandOnTheirBottomRow) {
 // Frame k is tilt k: the beam's ends pass through the rope hooks
 // (3, 18 - 2.25 k) and (36, 2.25 k).
 TEST(PartSprites, LeverBeamPassesThroughBothHooksAtEveryTilt) {
-  for (int k = 0; k < 9; ++k) {
+  for (int k = 0; k < FramesOf(kKindLever).count; ++k) {
     SCOPED_TRACE(k);
-    Picture pic = Load("lever\\m_r1_000%1d.bmp", k);
+    Picture pic = Load(kKindLever, k);
     EXPECT_TRUE(SolidNear(pic, 3, 18 - 2.25 * k));
     EXPECT_TRUE(SolidNear(pic, 36, 2.25 * k));
     // Away from level, each end is at its own height and not the other's.
@@ -136,7 +147,7 @@ TEST(PartSprites, LeverBeamPassesThroughBothHooksAtEveryTilt) {
 }
 
 struct HookCase {
-  const char* pattern;
+  int kind;
   int frames;
   double x;
   double y;
@@ -147,15 +158,14 @@ struct HookCase {
 // and the bomb's fuse catch fire.
 TEST(PartSprites, HookAndFirePointsLieOnTheDrawing) {
   const HookCase cases[] = {
-      {"pistol\\pis_1_000%1d.bmp", 9, 20, 8}, {"squirre_cage\\m_e3_00%02d.bmp", 13, 24, 7},
-      {"bucket\\m_v2_00%02d.bmp", 2, 9, 0},   {"balloon\\m_p1m2_000%1d.bmp", 10, 9, 19},
-      {"candle\\candle_0%1d.bmp", 5, 7, 5},   {"bomb\\bomb_00%02d.bmp", 3, 25, 12},
-      {"block\\b_l_100%02d.bmp", 1, 6, 7},
+      {kKindPistol, 9, 20, 8},   {kKindSquirrelCage, 13, 24, 7}, {kKindBucket, 2, 9, 0},
+      {kKindBalloon, 10, 9, 19}, {kKindCandle, 5, 7, 5},         {kKindBomb, 3, 25, 12},
+      {kKindRopeBlock, 1, 6, 7},
   };
   for (const HookCase& c : cases) {
     for (int f = 0; f < c.frames; ++f) {
-      SCOPED_TRACE(Numbered(c.pattern, f));
-      Picture pic = Load(c.pattern, f);
+      SCOPED_TRACE(FrameName(c.kind, f));
+      Picture pic = Load(c.kind, f);
       const int x = static_cast<int>(c.x);
       const int y = static_cast<int>(c.y);
       EXPECT_GE(Opacity(pic, x, y), 128);
@@ -166,7 +176,7 @@ TEST(PartSprites, HookAndFirePointsLieOnTheDrawing) {
 // A ball is caught when it touches the bucket's mask in the top quarter, so
 // the mask (frame 1) must be solid across the mouth, not only at the rim.
 TEST(PartSprites, BucketMaskCatchesAcrossTheMouth) {
-  Picture mask = Load("bucket\\m_v2_00%02d.bmp", 1);
+  Picture mask = Load(kKindBucket, 1);
   const int quarter = mask.height / 4;
   for (int x = 4; x < mask.width - 4; ++x) {
     bool solid = false;
@@ -174,7 +184,7 @@ TEST(PartSprites, BucketMaskCatchesAcrossTheMouth) {
     EXPECT_TRUE(solid) << "column " << x;
   }
   // Frame 0, the one drawn, leaves the mouth open so held balls show.
-  Picture drawn = Load("bucket\\m_v2_00%02d.bmp", 0);
+  Picture drawn = Load(kKindBucket, 0);
   EXPECT_EQ(Opacity(drawn, drawn.width / 2, 3), 0);
 }
 
@@ -182,11 +192,11 @@ TEST(PartSprites, BucketMaskCatchesAcrossTheMouth) {
 // lower half of its box, a brick slope a band half the height thick falling
 // from the top-left corner.
 TEST(PartSprites, GroundPicturesMatchTheirSolidParts) {
-  Picture grass = Load("ground\\gr_%1d.bmp", 1);
+  Picture grass = Load(kKindGround, 0);
   for (int y = grass.height / 2 + 1; y < grass.height; ++y) {
     for (int x = 0; x < grass.width; ++x) EXPECT_GE(Opacity(grass, x, y), 128) << x << "," << y;
   }
-  Picture brick = Load("ground\\br_%1d.bmp", 2);
+  Picture brick = Load(kKindGroundBlock, 1);
   const double w = brick.width;
   const double h = brick.height;
   for (int x = 1; x < brick.width - 1; ++x) {
@@ -195,8 +205,8 @@ TEST(PartSprites, GroundPicturesMatchTheirSolidParts) {
     EXPECT_EQ(Opacity(brick, x, static_cast<int>(top - 2)), 0) << x;
     EXPECT_EQ(Opacity(brick, x, static_cast<int>(top + h / 2 + 2)), 0) << x;
   }
-  for (int set = 0; set < 2; ++set) {
-    Picture flat = Load(set ? "ground\\br_%1d.bmp" : "ground\\gr_%1d.bmp", 1);
+  for (int kind : {kKindGround, kKindGroundBlock}) {
+    Picture flat = Load(kind, 0);
     EXPECT_EQ(24 % flat.width, 0);  // tiled across a 24-pixel piece
   }
 }

@@ -2,6 +2,7 @@
 
 #include "game/Progress.h"
 #include "puzzle/Puzzle.h"
+#include "puzzle/ShippedLevels.h"
 #include "support/TempDir.h"
 #include "util/Folders.h"
 
@@ -62,6 +63,17 @@ TEST(ProgressTest, ListIndexStartsOpenLevelsAndEverySlot) {
   EXPECT_TRUE(CanStartFromList(80, o));
   EXPECT_FALSE(CanStartFromList(81, o));
   EXPECT_FALSE(CanStartFromList(-1, o));
+}
+
+TEST(ProgressTest, ALevelWithoutAShippedFileStaysLocked) {
+  Options o;
+  o.highestLevel = 70;
+  for (int n = kFirstLevel; n <= kLastLevel; ++n) {
+    std::uint32_t expected = 0;
+    const bool ships = ShippedLevelChecksum(n, &expected);
+    EXPECT_EQ(IsPuzzleOpen(n, o), ships) << n;
+    EXPECT_EQ(CanStartFromList(n - 1, o), ships) << n;
+  }
 }
 
 TEST(ProgressTest, SolvingRaisesProgressOnlyBelowTheLastLevel) {

@@ -1,30 +1,45 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "parts/ObjectFactory.h"
-#include "parts/PartRegistry.h"
+#include "parts/PartTable.h"
+#include "physics/PartConventions.h"
 
 namespace qv {
 namespace {
 
-TEST(ObjectFactoryTest, MakesEachRegisteredKind) {
+// Each row of the part table agrees with the object the factory makes from
+// it: kind, name, field or not, and the frame set it loads.
+TEST(ObjectFactoryTest, MakesEachKindAsItsTableRowSays) {
   ObjectFactory factory;
-  std::set<int> seen;
-  for (const PartRegistration& r : PartRegistrations()) {
-    EXPECT_TRUE(seen.insert(r.kind).second) << "kind " << r.kind << " listed twice";
-    auto obj = factory.Create(r.kind);
-    if (r.create == nullptr) {
+  std::set<int> kinds;
+  std::set<std::string> sourceNames;
+  for (const PartKindInfo& row : PartKinds()) {
+    SCOPED_TRACE(row.kind);
+    EXPECT_TRUE(kinds.insert(row.kind).second) << "listed twice";
+    auto obj = factory.Create(row.kind);
+    if (row.create == nullptr) {
       EXPECT_EQ(obj, nullptr);
+      EXPECT_EQ(row.sourceName, nullptr) << "a level cannot hold what the factory cannot make";
       continue;
     }
-    ASSERT_NE(obj, nullptr) << r.kind;
-    EXPECT_EQ(obj->GetKind(), r.kind);
-    EXPECT_EQ(obj->IsField(), IsFieldKind(r.kind));
-    if (!IsFieldKind(r.kind)) {
-      EXPECT_NE(obj->GetName(), nullptr) << r.kind;
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->GetKind(), row.kind);
+    EXPECT_EQ(obj->IsField(), IsFieldKind(row.kind));
+    EXPECT_EQ(row.displayName == nullptr, IsFieldKind(row.kind));
+    EXPECT_STREQ(obj->GetName(), row.displayName);
+    ASSERT_NE(row.sourceName, nullptr);
+    EXPECT_TRUE(sourceNames.insert(row.sourceName).second) << row.sourceName;
+    obj->LoadImages();
+    const FrameSet* frames = obj->GetImages();
+    ASSERT_EQ(frames != nullptr, row.frames != nullptr);
+    if (frames != nullptr) {
+      EXPECT_EQ(frames->frameCount, row.frames->count);
     }
   }
+  for (int k = 0; k < factory.KindCount(); ++k) EXPECT_TRUE(kinds.count(k)) << k;
   EXPECT_EQ(factory.KindCount(), 25);
 }
 

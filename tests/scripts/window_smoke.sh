@@ -1,10 +1,8 @@
 #!/bin/sh
 # Starts the real window under Xvfb for a few seconds, ends it with SIGTERM
 # (Xvfb has no window manager to close it) and checks a clean shutdown that
-# saved the options. Usage: window_smoke.sh VIEWER LEVEL
+# saved the options. Usage: window_smoke.sh PROGRAM [ARGUMENTS...]
 set -u
-viewer="$1"
-level="$2"
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "window_smoke: Xvfb is not installed" >&2
   exit 1
@@ -21,17 +19,17 @@ Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1
 XDG_DATA_HOME="$work/data" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  "$viewer" view "$level" >"$work/out.log" 2>&1 &
+  "$@" >"$work/out.log" 2>&1 &
 pid=$!
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
-  echo "window_smoke: the viewer ended early:" >&2
+  echo "window_smoke: $1 ended early:" >&2
   cat "$work/out.log" >&2
   exit 1
 fi
 # A second start finds the first, asks it to the front and leaves with 0.
 XDG_DATA_HOME="$work/data" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  timeout 10 "$viewer" view "$level" >"$work/second.log" 2>&1
+  timeout 10 "$@" >"$work/second.log" 2>&1
 second=$?
 if [ "$second" != 0 ] || ! kill -0 "$pid" 2>/dev/null; then
   echo "window_smoke: second start gave $second or ended the first" >&2

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "parts/ObjectFactory.h"
-#include "physics/LoopRope.h"
-#include "physics/Rope.h"
+#include "physics/TiedLine.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/PuzzleHeader.h"
 #include "util/MemoryStream.h"
@@ -16,9 +15,8 @@ namespace qv::level {
 namespace {
 
 RopeEndList* EndsOf(GameObject* o) {
-  if (o->GetKind() == kKindRope) return &static_cast<Rope*>(o)->Ends();
-  if (o->GetKind() == kKindLoopRope) return &static_cast<LoopRope*>(o)->Ends();
-  return nullptr;
+  TiedLine* line = AsTiedLine(o);
+  return line != nullptr ? &line->Ends() : nullptr;
 }
 
 bool HasEnds(int kind) {

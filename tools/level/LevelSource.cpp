@@ -6,43 +6,11 @@
 #include <sstream>
 
 #include "parts/ObjectFactory.h"
+#include "parts/PartTable.h"
 #include "physics/ObjectKind.h"
 
 namespace qv::level {
 namespace {
-
-struct KindNameEntry {
-  int kind;
-  const char* name;
-};
-
-constexpr KindNameEntry kKindNames[] = {
-    {kKindMagnifier, "magnifier"},
-    {kKindTennisBall, "tennis-ball"},
-    {kKindFootball, "football"},
-    {kKindBucket, "bucket"},
-    {kKindGroundBlock, "ground-block"},
-    {kKindRope, "rope"},
-    {kKindLever, "lever"},
-    {kKindRopeBlock, "rope-block"},
-    {kKindSquirrelCage, "squirrel-cage"},
-    {kKindBalloon, "balloon"},
-    {kKindScissors, "scissors"},
-    {kKindFlashlight, "flashlight"},
-    {kKindTrack, "track"},
-    {kKindLoopRope, "loop-rope"},
-    {kKindCandle, "candle"},
-    {kKindPinion, "pinion"},
-    {kKindBomb, "bomb"},
-    {kKindOstrich, "ostrich"},
-    {kKindPistol, "pistol"},
-    {kKindGround, "ground"},
-    {kKindRabbit, "rabbit"},
-    {kKindCarrot, "carrot"},
-    {kKindSupportField, "support-field"},
-    {kKindDragField, "drag-field"},
-    {kKindGravityField, "gravity-field"},
-};
 
 bool ParseInt(const std::string& s, long long lo, long long hi, long long* out) {
   if (s.empty()) return false;
@@ -303,15 +271,13 @@ std::string RefText(const SourceRef& ref) {
 }  // namespace
 
 const char* KindName(int kind) {
-  for (const KindNameEntry& e : kKindNames) {
-    if (e.kind == kind) return e.name;
-  }
-  return nullptr;
+  const PartKindInfo* info = FindPartKind(kind);
+  return info != nullptr ? info->sourceName : nullptr;
 }
 
 int KindFromName(const std::string& name) {
-  for (const KindNameEntry& e : kKindNames) {
-    if (name == e.name) return e.kind;
+  for (const PartKindInfo& info : PartKinds()) {
+    if (info.sourceName != nullptr && name == info.sourceName) return info.kind;
   }
   return kNoKind;
 }

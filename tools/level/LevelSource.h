@@ -55,8 +55,8 @@ struct LevelSource {
   std::vector<SourceLink> links;
 };
 
-// Source names of the kinds ("tennis-ball", "gravity-field"...), null for
-// kinds without a class.
+// Source names of the kinds ("tennis-ball", "gravity-field"...) from the part
+// table; null for kinds a level source cannot hold.
 const char* KindName(int kind);
 int KindFromName(const std::string& name);
 

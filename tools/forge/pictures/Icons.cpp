@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "PartArt.h"
+#include "parts/ObjectFactory.h"
 
 namespace qv::forge {
 namespace {
@@ -11,30 +12,36 @@ struct IconEntry {
   Art art;
 };
 
-// Placeable kinds in kind order (the kinds without a class have no icon).
-const IconEntry kPartIcons[] = {
-    {"magnifier.bmp", Art::kMagnifier},
-    {"ball_t.bmp", Art::kTennisBall},
-    {"ball_f.bmp", Art::kFootball},
-    {"bucket.bmp", Art::kBucket},
-    {"brick.bmp", Art::kBrick},
-    {"cord.bmp", Art::kRope},
-    {"lever.bmp", Art::kLever},
-    {"block.bmp", Art::kRopeBlock},
-    {"squirre_cage.bmp", Art::kSquirrelCage},
-    {"balloon.bmp", Art::kBalloon},
-    {"scissors.bmp", Art::kScissors},
-    {"flashlight.bmp", Art::kFlashlight},
-    {"track_1.bmp", Art::kTrack},
-    {"joint.bmp", Art::kLoopRope},
-    {"candle.bmp", Art::kCandle},
-    {"pinion_1.bmp", Art::kPinion},
-    {"bomb.bmp", Art::kBomb},
-    {"ostrich.bmp", Art::kOstrich},
-    {"pistol.bmp", Art::kPistol},
-    {"ground.bmp", Art::kGround},
-    {"rabbit.bmp", Art::kRabbit},
-    {"carrot.bmp", Art::kCarrot},
+struct PartIcon {
+  int kind;
+  Art art;
+};
+
+// The kinds with a class, in kind order; their file names are the part
+// table's.
+const PartIcon kPartIcons[] = {
+    {kKindMagnifier, Art::kMagnifier},
+    {kKindTennisBall, Art::kTennisBall},
+    {kKindFootball, Art::kFootball},
+    {kKindBucket, Art::kBucket},
+    {kKindGroundBlock, Art::kBrick},
+    {kKindRope, Art::kRope},
+    {kKindLever, Art::kLever},
+    {kKindRopeBlock, Art::kRopeBlock},
+    {kKindSquirrelCage, Art::kSquirrelCage},
+    {kKindBalloon, Art::kBalloon},
+    {kKindScissors, Art::kScissors},
+    {kKindFlashlight, Art::kFlashlight},
+    {kKindTrack, Art::kTrack},
+    {kKindLoopRope, Art::kLoopRope},
+    {kKindCandle, Art::kCandle},
+    {kKindPinion, Art::kPinion},
+    {kKindBomb, Art::kBomb},
+    {kKindOstrich, Art::kOstrich},
+    {kKindPistol, Art::kPistol},
+    {kKindGround, Art::kGround},
+    {kKindRabbit, Art::kRabbit},
+    {kKindCarrot, Art::kCarrot},
 };
 
 const IconEntry kToolIcons[] = {
@@ -52,28 +59,26 @@ const char* const* Names(const IconEntry (&entries)[N], int* count) {
   return names;
 }
 
-bool SaveIcon(const std::string& root, const IconEntry& e) {
+bool SaveIcon(const std::string& root, const char* file, Art art) {
+  if (file == nullptr) return false;
   Frame frame(kIconSize, kIconSize);
   // The 24-unit design box sits centred in the 25-pixel icon.
-  PlaceArt(frame.Cr(), e.art, 0.5, 0.5, 24, 1.1);
-  return frame.Save(root, std::string("Z_Icons\\") + e.file);
+  PlaceArt(frame.Cr(), art, 0.5, 0.5, 24, 1.1);
+  return frame.Save(root, std::string("Z_Icons\\") + file);
 }
 
 }  // namespace
 
-const char* const* PartIconFiles(int* count) {
-  return Names(kPartIcons, count);
-}
 const char* const* ToolIconFiles(int* count) {
   return Names(kToolIcons, count);
 }
 
 bool ForgeIcons(const std::string& imagesRoot) {
-  for (const IconEntry& e : kPartIcons) {
-    if (!SaveIcon(imagesRoot, e)) return false;
+  for (const PartIcon& p : kPartIcons) {
+    if (!SaveIcon(imagesRoot, IconFile(p.kind), p.art)) return false;
   }
   for (const IconEntry& e : kToolIcons) {
-    if (!SaveIcon(imagesRoot, e)) return false;
+    if (!SaveIcon(imagesRoot, e.file, e.art)) return false;
   }
   return true;
 }

@@ -5,8 +5,7 @@ namespace qv::forge {
 
 constexpr int kIconSize = 25;
 
-// File names in Z_Icons: one per placeable part kind, then the tools.
-const char* const* PartIconFiles(int* count);
+// File names in Z_Icons of the tools; the parts' are in the part table.
 const char* const* ToolIconFiles(int* count);
 
 // Draws every icon with its "A_" companion into imagesRoot/Z_Icons.

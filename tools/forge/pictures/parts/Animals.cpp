@@ -3,6 +3,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -52,7 +53,7 @@ bool ForgeCarrot(const std::string& root) {
   SetColour(cr, Darker(kOrange, 0.35));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  return frame.Save(root, "carrot\\m_c_.bmp", true, 32, "carrot\\A_m_c_.bmp");
+  return SavePartFrame(frame, root, kKindCarrot, 0);
 }
 
 // ---- Rabbit: 20 px wide facing left, feet on the bottom row. Frame 0
@@ -184,7 +185,7 @@ bool ForgeRabbit(const std::string& root) {
     cairo_t* cr = frame.Cr();
     cairo_translate(cr, kRabbitWidth / 2.0, height);
     DrawRabbit(cr, pose);
-    ok = SaveNumbered(frame, root, "rabbit\\r_m1_00%02d.bmp", "rabbit\\A_r_m1_00%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindRabbit, f) && ok;
   }
   return ok;
 }
@@ -329,9 +330,7 @@ bool ForgeOstrich(const std::string& root) {
   for (int f = 0; f < kOstrichFrames; ++f) {
     Frame frame(kOstrichSize, kOstrichSize);
     DrawOstrich(frame.Cr(), OstrichFrame(f));
-    ok = SaveNumbered(frame, root, "ostrich\\2\\ostr_2_00%02d.bmp",
-                      "ostrich\\2\\A_ostr_2_00%02d.bmp", f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindOstrich, f) && ok;
   }
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -95,13 +96,13 @@ void DrawBall(Frame& frame, Rgb body, PatternFn pattern, double turn) {
 // Frame f is the ball turned clockwise (rolling right) by f steps; the last
 // step wraps onto the first because the turn over all frames is a whole
 // number of the pattern's symmetry periods.
-bool ForgeBallSet(const std::string& root, int size, Rgb body, PatternFn pattern, double fullTurn,
-                  const char* name, const char* alpha) {
+bool ForgeBallSet(const std::string& root, int kind, int size, Rgb body, PatternFn pattern,
+                  double fullTurn) {
   bool ok = true;
   for (int f = 0; f < kRollFrames; ++f) {
     Frame frame(size, size);
     DrawBall(frame, body, pattern, fullTurn * f / kRollFrames);
-    ok = SaveNumbered(frame, root, name, alpha, f) && ok;
+    ok = SavePartFrame(frame, root, kind, f) && ok;
   }
   return ok;
 }
@@ -109,11 +110,8 @@ bool ForgeBallSet(const std::string& root, int size, Rgb body, PatternFn pattern
 }  // namespace
 
 bool ForgeBalls(const std::string& root) {
-  bool ok = ForgeBallSet(root, 8, kFelt, DrawTennisSeam, 2 * kPi, "ball\\t\\ball_2_000%1d.bmp",
-                         "ball\\t\\A_ball_2_000%1d.bmp");
-  ok = ForgeBallSet(root, 16, kLeather, DrawFootballPatches, 3 * 2 * kPi / 5,
-                    "ball\\f\\ball_1_000%1d.bmp", "ball\\f\\A_ball_1_000%1d.bmp") &&
-       ok;
+  bool ok = ForgeBallSet(root, kKindTennisBall, 8, kFelt, DrawTennisSeam, 2 * kPi);
+  ok = ForgeBallSet(root, kKindFootball, 16, kLeather, DrawFootballPatches, 3 * 2 * kPi / 5) && ok;
   return ok;
 }
 

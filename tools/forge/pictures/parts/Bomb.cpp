@@ -3,6 +3,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -151,7 +152,7 @@ bool ForgeBomb(const std::string& root) {
     } else {
       DrawExplosion(cr, (f - kFuseFrames) / double(kFrames - 1 - kFuseFrames));
     }
-    ok = SaveNumbered(frame, root, "bomb\\bomb_00%02d.bmp", "bomb\\A_bomb_00%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindBomb, f) && ok;
   }
   return ok;
 }

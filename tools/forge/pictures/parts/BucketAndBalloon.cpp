@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -66,7 +67,7 @@ bool ForgeBucket(const std::string& root) {
     if (f == 1) DrawMouthFilled(cr);
     DrawHandle(cr);
     DrawPail(cr);
-    ok = SaveNumbered(frame, root, "bucket\\m_v2_00%02d.bmp", "bucket\\A_m_v2_00%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindBucket, f) && ok;
   }
   return ok;
 }
@@ -117,9 +118,7 @@ bool ForgeBalloon(const std::string& root) {
   for (int f = 0; f < kBalloonFrames; ++f) {
     Frame frame(kBalloonWidth, kBalloonHeight);
     DrawBalloon(frame.Cr(), -1.0 + 2.0 * f / (kBalloonFrames - 1));
-    ok = SaveNumbered(frame, root, "balloon\\m_p1m2_000%1d.bmp", "balloon\\A_m_p1m2_000%1d.bmp",
-                      f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindBalloon, f) && ok;
   }
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -67,7 +68,7 @@ bool ForgePinion(const std::string& root) {
   for (int f = 0; f < kPinionFrames; ++f) {
     Frame frame(kPinionSize, kPinionSize);
     DrawPinion(frame.Cr(), f * (kPi / 2) / kPinionFrames);
-    ok = SaveNumbered(frame, root, "pinion\\S2A_00%02d.bmp", "pinion\\A_s2a_00%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindPinion, f) && ok;
   }
   return ok;
 }
@@ -132,7 +133,7 @@ bool ForgeTrack(const std::string& root) {
   for (int f = 0; f < kTrackFrames; ++f) {
     Frame frame(kTrackWidth, kTrackHeight);
     DrawTrack(frame.Cr(), f % kTreadFrames);
-    ok = SaveNumbered(frame, root, "track\\T1_00%02d.bmp", "track\\A_t1_00%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindTrack, f) && ok;
   }
   return ok;
 }
@@ -275,9 +276,7 @@ bool ForgeCage(const std::string& root) {
     // The belt pulley turns clockwise, geared against the cage, so belts
     // leave it the way pinions and tracks turn when driven forward.
     DrawPulley(cr, -turn * 3);
-    ok = SaveNumbered(frame, root, "squirre_cage\\m_e3_00%02d.bmp",
-                      "squirre_cage\\A_m_e3_00%02d.bmp", f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindSquirrelCage, f) && ok;
   }
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -90,7 +91,7 @@ bool ForgeCandle(const std::string& root) {
     Frame frame(kCandleWidth, kCandleHeight);
     DrawCandleBody(frame.Cr());
     if (f > 0) DrawFlame(frame.Cr(), flames[f].lean, flames[f].height, flames[f].width);
-    ok = SaveNumbered(frame, root, "candle\\candle_0%1d.bmp", "candle\\A_candle_0%1d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindCandle, f) && ok;
   }
   return ok;
 }
@@ -129,7 +130,7 @@ bool ForgeLens(const std::string& root) {
   SetColour(cr, kWhite, 0.9);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  return frame.Save(root, "magnifier\\magnifier_2.bmp", true, 32, "magnifier\\A_magnifier_2.bmp");
+  return SavePartFrame(frame, root, kKindMagnifier, 0);
 }
 
 // The focused light: a cone narrowing from the lens to a bright point.
@@ -157,7 +158,7 @@ bool ForgeSpot(const std::string& root) {
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
-  return frame.Save(root, "magnifier\\magnifier_3.bmp", true, 32, "magnifier\\A_magnifier_3.bmp");
+  return SavePartFrame(frame, root, kKindMagnifier, 1);
 }
 
 // ---- Flashlight: 30 x 16 facing left; frame 2 the beam, 32 x 24, drawn so
@@ -212,7 +213,7 @@ bool ForgeBeam(const std::string& root) {
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  return frame.Save(root, "flashlight\\flashlight2.bmp", true, 32, "flashlight\\A_flashlight2.bmp");
+  return SavePartFrame(frame, root, kKindFlashlight, 2);
 }
 
 bool ForgeFlashlight(const std::string& root) {
@@ -220,9 +221,7 @@ bool ForgeFlashlight(const std::string& root) {
   for (int f = 0; f < 2; ++f) {
     Frame frame(kLampWidth, kLampHeight);
     DrawLamp(frame.Cr(), f == 1);
-    ok = SaveNumbered(frame, root, "flashlight\\flashlight%1d.bmp",
-                      "flashlight\\A_flashlight%1d.bmp", f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindFlashlight, f) && ok;
   }
   return ForgeBeam(root) && ok;
 }

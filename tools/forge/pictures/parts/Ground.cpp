@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -101,7 +102,7 @@ bool ForgeGrassFlat(const std::string& root) {
   Ink(cr);
   GrassBand(cr, 0, top, kTileWidth, top, 4.5, 1.5, kTileWidth);
   GrassTips(cr, 0, top, kTileWidth, top, 4.5, kTileWidth);
-  return f.Save(root, "ground\\gr_1.bmp");
+  return SavePartFrame(f, root, kKindGround, 0);
 }
 
 bool ForgeGrassSlope(const std::string& root) {
@@ -120,7 +121,7 @@ bool ForgeGrassSlope(const std::string& root) {
   Ink(cr);
   GrassBand(cr, 0, top0, kSlopeWidth, top1, 4.5, 1.5, kTileWidth);
   GrassTips(cr, 0, top0, kSlopeWidth, top1, 4.5, kTileWidth);
-  return f.Save(root, "ground\\gr_2.bmp");
+  return SavePartFrame(f, root, kKindGround, 1);
 }
 
 bool ForgeGrassUpright(const std::string& root) {
@@ -133,7 +134,7 @@ bool ForgeGrassUpright(const std::string& root) {
   // Tall reeds on top: the upper half is grass, not ground.
   GrassBand(cr, 0.5, top, kUprightWidth - 0.5, top, 7.0, 1.5, kUprightWidth - 1.0);
   GrassTips(cr, 0.5, top, kUprightWidth - 0.5, top, 7.0, kUprightWidth - 1.0);
-  return f.Save(root, "ground\\gr_3.bmp");
+  return SavePartFrame(f, root, kKindGround, 2);
 }
 
 // Brick courses inside the current clip; `slope` shears the courses so they
@@ -169,7 +170,7 @@ bool ForgeBrickFlat(const std::string& root) {
   cairo_move_to(cr, 0, kFlatHeight - 0.5);
   cairo_line_to(cr, kTileWidth, kFlatHeight - 0.5);
   Ink(cr);
-  return f.Save(root, "ground\\br_1.bmp");
+  return SavePartFrame(f, root, kKindGroundBlock, 0);
 }
 
 bool ForgeBrickSlope(const std::string& root) {
@@ -196,7 +197,7 @@ bool ForgeBrickSlope(const std::string& root) {
   cairo_line_to(cr, 0.5, half - 0.2);
   cairo_close_path(cr);
   Ink(cr);
-  return f.Save(root, "ground\\br_2.bmp");
+  return SavePartFrame(f, root, kKindGroundBlock, 1);
 }
 
 bool ForgeBrickUpright(const std::string& root) {
@@ -205,7 +206,7 @@ bool ForgeBrickUpright(const std::string& root) {
   Bricks(cr, kUprightWidth, kUprightHeight, 0, kUprightHeight / 4.0, kUprightWidth / 2.0);
   cairo_rectangle(cr, 0.5, 0.5, kUprightWidth - 1, kUprightHeight - 1);
   Ink(cr);
-  return f.Save(root, "ground\\br_3.bmp");
+  return SavePartFrame(f, root, kKindGroundBlock, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "parts/Ink.h"
 
-#include <cstdio>
+#include "parts/PartTable.h"
+#include "physics/PartConventions.h"
 
 namespace qv::forge {
 
@@ -74,13 +75,13 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-bool SaveNumbered(const Frame& frame, const std::string& root, const char* namePattern,
-                  const char* alphaPattern, int n) {
-  char name[128];
-  char alpha[128];
-  std::snprintf(name, sizeof name, namePattern, n);
-  std::snprintf(alpha, sizeof alpha, alphaPattern, n);
-  return frame.Save(root, name, true, 32, alpha);
+bool SavePartFrame(const Frame& frame, const std::string& root, int kind, int i) {
+  const PartKindInfo* part = FindPartKind(kind);
+  if (part == nullptr || part->frames == nullptr || i < 0 || i >= part->frames->count) {
+    return false;
+  }
+  const FrameSetInfo& set = *part->frames;
+  return frame.Save(root, set.PictureName(i).Text(), true, 32, set.AlphaName(i).Text());
 }
 
 }  // namespace qv::forge

@@ -53,9 +53,9 @@ void Glint(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
-// Writes frame number n of a set: the printf patterns of its picture and
-// "A_" companion, both game paths relative to the images root.
-bool SaveNumbered(const Frame& frame, const std::string& root, const char* namePattern,
-                  const char* alphaPattern, int n);
+// Writes frame i of a part kind's set with its companion, under the names
+// the part table gives and the game loads. False when the kind has no such
+// frame or a file could not be written.
+bool SavePartFrame(const Frame& frame, const std::string& root, int kind, int i);
 
 }  // namespace qv::forge

@@ -3,6 +3,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -66,7 +67,7 @@ bool ForgeLever(const std::string& root) {
     Frame frame(kLeverWidth, kLeverHeight);
     DrawFulcrum(frame.Cr());
     DrawBeam(frame.Cr(), k);
-    ok = SaveNumbered(frame, root, "lever\\m_r1_000%1d.bmp", "lever\\A_m_r1_000%1d.bmp", k) && ok;
+    ok = SavePartFrame(frame, root, kKindLever, k) && ok;
   }
   return ok;
 }
@@ -120,8 +121,7 @@ bool ForgeScissors(const std::string& root) {
     DrawHalf(cr, -open[f], 1.0);
     Ellipse(cr, kPivotX, kPivotY, 1.3, 1.3);
     FillInk(cr, kBrass, kPivotX - 1.3, kPivotY - 1.3, kPivotX + 1.3, kPivotY + 1.3, 0.8);
-    ok = SaveNumbered(frame, root, "scissors\\m_n1_000%1d.bmp", "scissors\\A_m_n1_000%1d.bmp", f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindScissors, f) && ok;
   }
   return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -140,8 +141,7 @@ bool ForgePistol(const std::string& root) {
     DrawGun(cr, hammer[f], pull[f]);
     if (smoke[f] >= 0) DrawSmoke(cr, smoke[f], 0.95 - smoke[f] * 0.22);
     if (flash[f] > 0) DrawFlash(cr, flash[f]);
-    ok = SaveNumbered(frame, root, "pistol\\pis_1_000%1d.bmp", "pistol\\A_pis_1_000%1d.bmp", f) &&
-         ok;
+    ok = SavePartFrame(frame, root, kKindPistol, f) && ok;
   }
   // The bullet flies either way but is never mirrored: a round-ended slug.
   Frame bullet(7, 6);
@@ -149,7 +149,7 @@ bool ForgePistol(const std::string& root) {
   RoundRect(cr, 0.5, 0.5, 6.0, 5.0, 2.4);
   FillInk(cr, kBrass, 0.5, 0.5, 6.5, 5.5);
   Glint(cr, 2.6, 2.0, 1.3, 0.6, 0.85);
-  ok = bullet.Save(root, "pistol\\bullet_0.bmp", true, 32, "pistol\\A_bullet_0.bmp") && ok;
+  ok = SavePartFrame(bullet, root, kKindBullet, 0) && ok;
   return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "parts/Families.h"
 #include "parts/Ink.h"
+#include "physics/ObjectKind.h"
 
 namespace qv::forge {
 namespace {
@@ -60,7 +61,7 @@ bool ForgeRopeBlock(const std::string& root) {
   for (int f = 0; f < kFrames; ++f) {
     Frame frame(kWidth, kHeight);
     DrawPulley(frame, f * kPi / 3 / kFrames);
-    ok = SaveNumbered(frame, root, "block\\b_l_100%02d.bmp", "block\\A_b_l_100%02d.bmp", f) && ok;
+    ok = SavePartFrame(frame, root, kKindRopeBlock, f) && ok;
   }
   return ok;
 }
