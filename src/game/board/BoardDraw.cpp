@@ -6,6 +6,7 @@
 #include "physics/GameObject.h"
 #include "physics/LoopRope.h"
 #include "physics/Rope.h"
+#include "physics/TiedLine.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -28,17 +29,6 @@ constexpr int kTieCursorX = 11;
 constexpr int kTieCursorY = 3;
 // The lock and goal marks sit this far inside an object's bottom-right corner.
 constexpr int kMarkInset = 5;
-
-void SetSelected(GameObject* tie, bool selected) {
-  if (auto* rope = dynamic_cast<Rope*>(tie)) rope->selected = selected;
-  if (auto* belt = dynamic_cast<LoopRope*>(tie)) belt->selected = selected;
-}
-
-bool IsSelected(const GameObject* tie) {
-  if (const auto* rope = dynamic_cast<const Rope*>(tie)) return rope->selected;
-  if (const auto* belt = dynamic_cast<const LoopRope*>(tie)) return belt->selected;
-  return false;
-}
 
 }  // namespace
 
@@ -106,7 +96,7 @@ void BoardScreen::DrawOverlays(Surface& target) {
 // cursor (green on a hook it can take, dark green elsewhere in reach, red
 // out of reach) and the tie itself, highlighted once complete.
 void BoardScreen::DrawTieOverlay(Surface& target) {
-  const bool belt = dynamic_cast<const LoopRope*>(held_) != nullptr;
+  const bool belt = held_->GetKind() == kKindLoopRope;
   const World& world = GetWorld();
   for (int i = 0; i < world.Count(); ++i) {
     GameObject* object = world.At(i);
@@ -122,8 +112,8 @@ void BoardScreen::DrawTieOverlay(Surface& target) {
     }
   }
   const bool open = TieIsOpen();
-  const RopeEndList* ends = TieEnds(held_);
-  const RopeEnd* last = ends != nullptr ? ends->At(ends->Count() - 1) : nullptr;
+  TiedLine& line = *AsTiedLine(held_);
+  const RopeEnd* last = line.End(line.EndCount() - 1);
   int lx = 0, ly = 0;
   if (open && last != nullptr && last->object != nullptr &&
       HookPixel(*last->object, last->hook, &lx, &ly)) {
@@ -137,10 +127,10 @@ void BoardScreen::DrawTieOverlay(Surface& target) {
   }
   DrawImage(target, belt ? beltCursorImage_ : ropeCursorImage_, cursorX_ - kTieCursorX,
             cursorY_ - kTieCursorY);
-  const bool wasSelected = IsSelected(held_);
-  SetSelected(held_, !open && IsFinishedTie(held_));
-  held_->Draw(target);
-  SetSelected(held_, wasSelected);
+  const bool wasSelected = line.selected;
+  line.selected = !open && IsFinishedTie(held_);
+  line.Draw(target);
+  line.selected = wasSelected;
 }
 
 void BoardScreen::DrawHeldOverlay(Surface& target) {

@@ -4,17 +4,9 @@
 #include <cstdlib>
 
 #include "physics/GameObject.h"
-#include "physics/LoopRope.h"
-#include "physics/Rope.h"
 #include "physics/RopeEnd.h"
 
 namespace qv {
-
-const RopeEndList* TieEnds(const GameObject* object) {
-  if (const auto* rope = dynamic_cast<const Rope*>(object)) return &rope->Ends();
-  if (const auto* belt = dynamic_cast<const LoopRope*>(object)) return &belt->Ends();
-  return nullptr;
-}
 
 int ToPixels(Fixed worldValue) {
   return (worldValue / 2).ToInt();

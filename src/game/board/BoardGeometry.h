@@ -4,10 +4,6 @@
 namespace qv {
 
 class GameObject;
-class RopeEndList;
-
-// The ends of a rope or belt; null for any other object.
-const RopeEndList* TieEnds(const GameObject* object);
 
 // World units are half pixels: a world length halved, in whole pixels.
 int ToPixels(Fixed worldValue);

@@ -5,28 +5,16 @@
 #include "physics/GameObject.h"
 #include "physics/LoopRope.h"
 #include "physics/Rope.h"
+#include "physics/TiedLine.h"
 #include "physics/World.h"
 
 namespace qv {
-namespace {
-
-// Whether a rope or belt has an end on the object.
-bool TiedTo(const GameObject& tie, const GameObject* object) {
-  const RopeEndList* ends = TieEnds(&tie);
-  for (int i = 0; ends != nullptr && i < ends->Count(); ++i) {
-    if (ends->At(i)->object == object) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 bool BoardScreen::InWorld(const GameObject* object) const {
   return object != nullptr && GetWorld().IndexOf(object) >= 0;
 }
 
 bool BoardScreen::IsTie(const GameObject* object) const {
-  return TieEnds(object) != nullptr;
+  return AsTiedLine(object) != nullptr;
 }
 
 bool BoardScreen::IsFinishedTie(const GameObject* object) const {
@@ -155,11 +143,14 @@ void BoardScreen::DeleteObject(GameObject* object) {
 }
 
 void BoardScreen::RemoveTiedTo(const GameObject* object) {
-  if (newPart_ && TiedTo(*newPart_, object)) DiscardNewPart();
+  if (const TiedLine* line = AsTiedLine(newPart_.get()); line && line->IsTiedTo(object)) {
+    DiscardNewPart();
+  }
   World& world = GetWorld();
   for (int i = world.Count() - 1; i >= 0; --i) {
     GameObject* tie = world.At(i);
-    if (!TiedTo(*tie, object)) continue;
+    const TiedLine* line = AsTiedLine(tie);
+    if (line == nullptr || !line->IsTiedTo(object)) continue;
     ReturnToBin(tie->GetKind());
     ForgetObject(tie);
     world.RemoveAt(i);

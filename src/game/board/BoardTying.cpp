@@ -4,6 +4,7 @@
 #include "physics/GameObject.h"
 #include "physics/LoopRope.h"
 #include "physics/Rope.h"
+#include "physics/TiedLine.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -12,6 +13,10 @@ namespace {
 // The mode the end's own object gives its hook now, as the game asks it.
 int EndMode(const RopeEnd& end) {
   return end.object != nullptr ? HookMode(*end.object, end.hook) : kRopeModeNone;
+}
+
+bool IsBelt(const GameObject* object) {
+  return dynamic_cast<const LoopRope*>(object) != nullptr;
 }
 
 }  // namespace
@@ -65,29 +70,28 @@ void BoardScreen::FinishTie() {
 }
 
 bool BoardScreen::TieIsOpen() const {
-  const RopeEndList* ends = TieEnds(held_);
-  if (ends == nullptr || ends->Count() == 0) return false;
-  if (dynamic_cast<const LoopRope*>(held_) != nullptr) return ends->Count() == 1;
-  return ends->Count() == 1 || EndMode(*ends->At(ends->Count() - 1)) % 2 == 0;
+  const TiedLine* line = AsTiedLine(held_);
+  if (line == nullptr || line->EndCount() == 0) return false;
+  if (IsBelt(held_)) return line->EndCount() == 1;
+  return line->EndCount() == 1 || EndMode(*line->End(line->EndCount() - 1)) % 2 == 0;
 }
 
 // An end whose object is gone has no point to reach from.
 bool BoardScreen::TieInReach() const {
-  const RopeEndList* ends = TieEnds(held_);
-  if (ends == nullptr || ends->Count() == 0) return true;
-  const RopeEnd& last = *ends->At(ends->Count() - 1);
+  const TiedLine* line = AsTiedLine(held_);
+  if (line == nullptr || line->EndCount() == 0) return true;
+  const RopeEnd& last = *line->End(line->EndCount() - 1);
   int hx = 0, hy = 0;
   if (last.object == nullptr || !HookPixel(*last.object, last.hook, &hx, &hy)) return false;
-  const int reach = dynamic_cast<const LoopRope*>(held_) != nullptr ? kBeltReach : kRopeReach;
-  return WithinReach(cursorX_ - hx, cursorY_ - hy, reach);
+  return WithinReach(cursorX_ - hx, cursorY_ - hy, IsBelt(held_) ? kBeltReach : kRopeReach);
 }
 
 bool BoardScreen::TieTakes(const GameObject& object, int hook, int mode) const {
-  const RopeEndList* ends = TieEnds(held_);
-  if (ends == nullptr || ends->IsFull()) return false;
-  const RopeEnd* first = ends->At(0);
-  const RopeEnd* last = ends->At(ends->Count() - 1);
-  if (dynamic_cast<const LoopRope*>(held_) != nullptr) {
+  const TiedLine* line = AsTiedLine(held_);
+  if (line == nullptr || line->Ends().IsFull()) return false;
+  const RopeEnd* first = line->End(0);
+  const RopeEnd* last = line->End(line->EndCount() - 1);
+  if (IsBelt(held_)) {
     return mode == kRopeModeWheel && (first == nullptr || first->object != &object);
   }
   if (mode == kRopeModeTie) return first == nullptr || first->object != &object;

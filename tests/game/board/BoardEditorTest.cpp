@@ -39,16 +39,8 @@ void Centre(const GameObject& object, int* x, int* y) {
 
 class BoardEditorTest : public BoardTest {
  protected:
-  // Whether the back buffer shows this colour at (x, y), as its format
-  // stores it.
-  bool PixelIs(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    Surface probe;
-    probe.Create(1, 1);
-    probe.Clear(r, g, b);
-    std::uint8_t want[3], got[3];
-    probe.ReadPixel(0, 0, &want[0], &want[1], &want[2]);
-    app_->BackBufferSurface()->ReadPixel(x, y, &got[0], &got[1], &got[2]);
-    return want[0] == got[0] && want[1] == got[1] && want[2] == got[2];
+  bool PixelIs(int x, int y, int r, int g, int b) const {
+    return Pixel(x, y) == test::OnScreen(r, g, b);
   }
   void TapButton(const PushButton& button) {
     const Box r = button.GetRect();
@@ -63,30 +55,30 @@ TEST_F(BoardEditorTest, CursorMovesOnePixelSevenTimesThenFiveAndNeverLeavesTheSc
   std::vector<int> steps;
   for (int i = 0; i < 10; ++i) {
     const int before = Board().CursorX();
-    Press(kKeyRight);
+    KeyDown(kKeyRight);
     steps.push_back(Board().CursorX() - before);
   }
   EXPECT_EQ(steps, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 5, 5, 5}));
-  Release(kKeyRight);
+  KeyUp(kKeyRight);
   int x = Board().CursorX();
-  Press(kKeyRight);
+  KeyDown(kKeyRight);
   EXPECT_EQ(Board().CursorX(), x + 1) << "a release starts again at 1";
-  for (int i = 0; i < 8; ++i) Press(kKeyRight);
+  for (int i = 0; i < 8; ++i) KeyDown(kKeyRight);
   x = Board().CursorX();
   const int y = Board().CursorY();
-  Press(kKeyDown);
-  Press(kKeyRight);
+  KeyDown(kKeyDown);
+  KeyDown(kKeyRight);
   EXPECT_EQ(Board().CursorY(), y + 1) << "a new key starts again at 1";
   EXPECT_EQ(Board().CursorX(), x + 1);
 
-  for (int i = 0; i < 80; ++i) Press(kKeyLeft);
-  for (int i = 0; i < 80; ++i) Press(kKeyUp);
+  for (int i = 0; i < 80; ++i) KeyDown(kKeyLeft);
+  for (int i = 0; i < 80; ++i) KeyDown(kKeyUp);
   EXPECT_EQ(Board().CursorX(), 0);
   EXPECT_EQ(Board().CursorY(), 0);
-  Key(kKeyLeft);
+  Press(kKeyLeft);
   EXPECT_EQ(Board().CursorX(), 0);
-  for (int i = 0; i < 80; ++i) Press(kKeyRight);
-  for (int i = 0; i < 80; ++i) Press(kKeyDown);
+  for (int i = 0; i < 80; ++i) KeyDown(kKeyRight);
+  for (int i = 0; i < 80; ++i) KeyDown(kKeyDown);
   EXPECT_EQ(Board().CursorX(), 239);
   EXPECT_EQ(Board().CursorY(), 319);
 }
@@ -103,7 +95,7 @@ TEST_F(BoardEditorTest, APartDroppedOnABlockStaysHeldCrossedInRedUntilItIsPlaced
   Drag(cx, cy, 105 + cx - 60, 195 + cy - 100);
   EXPECT_EQ(Board().Held(), ball);
   EXPECT_TRUE(Board().HeldOverlaps());
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(Board().Held(), ball) << "Enter cannot place it either";
   Tick();
   const PixelRect r = PixelRectOf(*ball);
@@ -117,12 +109,12 @@ TEST_F(BoardEditorTest, APartDroppedOnABlockStaysHeldCrossedInRedUntilItIsPlaced
   EXPECT_EQ(TheWorld().IndexOf(ball), -1);
 
   // Up, one pixel at a time, until it is clear of the block.
-  for (int i = 0; i < 40 && Board().HeldOverlaps(); ++i) Key(kKeyUp);
+  for (int i = 0; i < 40 && Board().HeldOverlaps(); ++i) Press(kKeyUp);
   ASSERT_FALSE(Board().HeldOverlaps());
   Tick();
   const PixelRect clear = PixelRectOf(*ball);
   EXPECT_TRUE(PixelIs(clear.x, clear.y, 255, 255, 30));
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(Board().Held(), nullptr);
   EXPECT_GE(TheWorld().IndexOf(ball), 0);
   EXPECT_EQ(Board().CursorX(), clear.x + clear.w / 2);
@@ -168,11 +160,11 @@ TEST_F(BoardEditorTest, TappingEmptyBoardOpensThePartsWindowAndTappingAPartItsOb
   EXPECT_EQ(goals->Object(), bomb);
   EXPECT_EQ(goals->List().ItemCount(), bomb->GetTargetCount());
   EXPECT_STREQ(goals->List().Item(0), bomb->GetTargetName(0));
-  Key(kKeyStart);
+  Press(kKeyStart);
   EXPECT_EQ(Board().GoalWindow(), nullptr);
   EXPECT_TRUE(bomb->IsTargetSet(0));
   UseTool(x, y, kToolGoals);
-  Key(kKeyChoose);  // Cancel
+  Press(kKeyChoose);  // Cancel
   EXPECT_EQ(Board().GoalWindow(), nullptr);
   EXPECT_TRUE(bomb->IsTargetSet(0));
 
@@ -218,31 +210,31 @@ TEST_F(BoardEditorTest, WithTheKeysAloneABeltJoinsTwoWheelsWithinReach) {
     int hx = 0, hy = 0;
     ASSERT_TRUE(HookPixel(object, 0, &hx, &hy));
     for (int i = 0; i < 400 && Board().CursorX() != hx; ++i)
-      Key(Board().CursorX() < hx ? kKeyRight : kKeyLeft);
+      Press(Board().CursorX() < hx ? kKeyRight : kKeyLeft);
     for (int i = 0; i < 400 && Board().CursorY() != hy; ++i)
-      Key(Board().CursorY() < hy ? kKeyDown : kKeyUp);
+      Press(Board().CursorY() < hy ? kKeyDown : kKeyUp);
   };
 
   // Choose on empty board; the belt is item 13: one row down, six right.
-  Key(kKeyChoose);
+  Press(kKeyChoose);
   ASSERT_NE(Board().PartsWindowPopup(), nullptr);
-  Key(kKeyDown);
-  Key(kKeyRight, 6);
-  Key(kKeyEnter);
+  Press(kKeyDown);
+  Press(kKeyRight, 6);
+  Press(kKeyEnter);
   EXPECT_EQ(Board().PartsWindowPopup(), nullptr);
   auto* belt = dynamic_cast<LoopRope*>(Board().Held());
   ASSERT_NE(belt, nullptr);
 
   moveTo(*a);
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(belt->EndCount(), 1);
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(belt->EndCount(), 1) << "not twice on one wheel";
   moveTo(*far);  // 100 pixels away
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(belt->EndCount(), 1) << "out of reach";
   moveTo(*near);
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_TRUE(belt->IsComplete());
   EXPECT_EQ(Board().Held(), nullptr);
   EXPECT_GE(TheWorld().IndexOf(belt), 0);
@@ -255,7 +247,7 @@ TEST_F(BoardEditorTest, StartLetsThingsFallAndStopPutsEverythingBack) {
   const std::uint64_t before = StateHash(TheWorld());
   const int count = TheWorld().Count();
 
-  Key(kKeyStart);
+  Press(kKeyStart);
   EXPECT_TRUE(Board().IsRunning());
   EXPECT_EQ(TheWorld().Count(), count + 1);
   const std::uint64_t atStart = StateHash(TheWorld());
@@ -268,9 +260,9 @@ TEST_F(BoardEditorTest, StartLetsThingsFallAndStopPutsEverythingBack) {
   EXPECT_EQ(StateHash(TheWorld()), atStart);
   EXPECT_NE(atStart, before);
 
-  Key(kKeyStart);
+  Press(kKeyStart);
   Tick(10);
-  Key(kKeyStart);
+  Press(kKeyStart);
   EXPECT_EQ(StateHash(TheWorld()), atStart);
   Tick();
   EXPECT_TRUE(Board().Buttons().IsVisible());
@@ -293,15 +285,15 @@ TEST_F(BoardEditorTest, APuzzleSavedToSlotThreeLoadsIntoAFreshBoardWhole) {
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(save->IsSaveMode());
   EXPECT_STREQ(save->List().Item(2), "My  3. ");
-  Key(kKeyDown, 2);
-  Key(kKeyStart);
+  Press(kKeyDown, 2);
+  Press(kKeyStart);
   EXPECT_EQ(Board().FileDialog(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(user_.File("User03.pzl")));
 
   // Out to the main menu and into a fresh editor.
   Tap(200, 40);
   ASSERT_TRUE(TapItem(Board().PartsWindowPopup(), kToolExit));
-  Key(kKeyStart);  // Yes
+  Press(kKeyStart);  // Yes
   ASSERT_EQ(app_->GetEditor(), nullptr);
   OpenEditor();
   EXPECT_EQ(TheWorld().Count(), kFieldCount);
@@ -315,12 +307,12 @@ TEST_F(BoardEditorTest, APuzzleSavedToSlotThreeLoadsIntoAFreshBoardWhole) {
   UserPuzzleDialog* load = Board().FileDialog();
   ASSERT_NE(load, nullptr);
   EXPECT_FALSE(load->IsSaveMode());
-  Key(kKeyStart);
-  Key(kKeyDown, 4);
-  Key(kKeyStart);
+  Press(kKeyStart);
+  Press(kKeyDown, 4);
+  Press(kKeyStart);
   EXPECT_EQ(Board().FileDialog(), load) << "empty and damaged slots load nothing";
-  Key(kKeyUp, 2);
-  Key(kKeyStart);
+  Press(kKeyUp, 2);
+  Press(kKeyStart);
   EXPECT_EQ(Board().FileDialog(), nullptr);
   EXPECT_EQ(StateHash(TheWorld()), built);
   EXPECT_EQ(TheWorld().Count(), count);
@@ -390,12 +382,12 @@ TEST_F(BoardEditorTest, TheExitBoxKeepsEverythingOnNoAndShowsTheMainMenuOnYes) {
 TEST_F(BoardEditorTest, AFullWorldTakesNoNewPart) {
   while (TheWorld().Count() < kWorldCapacity) Put(kKindGroundBlock, 100, 250);
   TakePart(kKindTennisBall, 40, 40);
-  Key(kKeyEnter);
+  Press(kKeyEnter);
   EXPECT_EQ(Board().Held(), nullptr);
   EXPECT_EQ(TheWorld().Count(), kWorldCapacity);
   EXPECT_EQ(CountKind(TheWorld(), kKindTennisBall), 0);
   TakePart(kKindTennisBall, 40, 40);
-  Key(kKeyStart);  // settled: gone as well
+  Press(kKeyStart);  // settled: gone as well
   EXPECT_TRUE(Board().IsRunning());
   EXPECT_EQ(CountKind(TheWorld(), kKindTennisBall), 0);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/GameApp.h"
+#include "game/GameFixture.h"
 #include "game/board/BoardCommands.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardScreen.h"
@@ -11,29 +12,19 @@
 #include "parts/ObjectFactory.h"
 #include "physics/World.h"
 #include "support/RecordingSound.h"
-#include "support/TempDir.h"
 #include "ui/GameKeys.h"
-#include "util/Folders.h"
 
 namespace qv::test {
 
-// The game on the data tree beside the tests, past its loading screen, with
-// the editor opened from the main menu as the player opens it. The player's
-// files go to a folder of the test's own. Input goes in at the application,
-// where the shell delivers it, so latches and the stylus capture count.
-class BoardTest : public ::testing::Test {
+// The game past its loading screen with the editor opened from the main
+// menu, silent. Input goes in at the application, where the shell delivers
+// it, so latches and the stylus capture count.
+class BoardTest : public GameTest {
  protected:
   void SetUp() override {
-    SetUserFolderOverride(user_.Path().c_str());
-    app_ = std::make_unique<GameApp>();
-    ASSERT_TRUE(app_->Init(240, 320));
-    for (int i = 0; i < 60 && !app_->LoadingDone(); ++i) app_->Tick();
-    ASSERT_TRUE(app_->LoadingDone());
+    GameTest::SetUp();
+    StartAtMenu();
     OpenEditor();
-  }
-  void TearDown() override {
-    app_.reset();
-    SetUserFolderOverride("");
   }
 
   void OpenEditor() {
@@ -43,26 +34,14 @@ class BoardTest : public ::testing::Test {
   BoardScreen& Board() { return *app_->GetEditor(); }
   World& TheWorld() { return app_->GetScene().GetWorld(); }
 
-  void Press(int key) { app_->OnKey(key, true); }
-  void Release(int key) { app_->OnKey(key, false); }
-  void Key(int key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      Press(key);
-      Release(key);
-    }
-  }
-  void Tap(int x, int y) {
-    app_->OnStylus(x, y, kStylusPress);
-    app_->OnStylus(x, y, kStylusRelease);
-  }
+  // A key held down (the next key-down is an auto-repeat) and let go.
+  void KeyDown(int key) { app_->OnKey(key, true); }
+  void KeyUp(int key) { app_->OnKey(key, false); }
   void Drag(int x0, int y0, int x1, int y1) {
     app_->OnStylus(x0, y0, kStylusPress);
     app_->OnStylus((x0 + x1) / 2, (y0 + y1) / 2, kStylusMove);
     app_->OnStylus(x1, y1, kStylusMove);
     app_->OnStylus(x1, y1, kStylusRelease);
-  }
-  void Tick(int count = 1) {
-    for (int i = 0; i < count; ++i) app_->Tick();
   }
 
   // A part put straight into the world with its top-left pixel at (x, y).
@@ -106,9 +85,7 @@ class BoardTest : public ::testing::Test {
     Tap(x, y);
   }
 
-  TempDir user_;
   ScopedRecordingSound sound_;
-  std::unique_ptr<GameApp> app_;
 };
 
 }  // namespace qv::test

@@ -44,11 +44,11 @@ TEST_F(BoardFuzzTest, RandomInputLeavesAWorldThatSavesAndLoads) {
       case 0:
       case 1:
       case 2:
-        Key(keys[pick(10)], 1 + pick(3));
+        Press(keys[pick(10)], 1 + pick(3));
         break;
       case 3:
         // A held key whose release comes later, or never.
-        Press(keys[pick(10)]);
+        KeyDown(keys[pick(10)]);
         break;
       case 4:
       case 5:
@@ -67,7 +67,7 @@ TEST_F(BoardFuzzTest, RandomInputLeavesAWorldThatSavesAndLoads) {
     ASSERT_LE(TheWorld().Count(), kWorldCapacity);
   }
   KeepEditing();
-  if (Board().IsRunning()) Key(kKeyStart);
+  if (Board().IsRunning()) Press(kKeyStart);
   ASSERT_FALSE(Board().IsRunning());
   const std::string path = user_.File("fuzz.pzl");
   ASSERT_EQ(Board().OnTool(kToolSave, path.c_str()), 1);

@@ -23,7 +23,7 @@ std::vector<int> Commands(const IconGrid& popup) {
 using ToolPopupsTest = BoardTest;
 
 TEST_F(ToolPopupsTest, ArrowsMoveTheSelectionWithinTheGridAndEnterAnswersOnItsRelease) {
-  Key(kKeyChoose);  // on empty board
+  Press(kKeyChoose);  // on empty board
   IconGrid* parts = Board().PartsWindowPopup();
   ASSERT_NE(parts, nullptr);
   // 25 items in 7 columns: rows end at 6, 13, 20 and 24.
@@ -33,12 +33,12 @@ TEST_F(ToolPopupsTest, ArrowsMoveTheSelectionWithinTheGridAndEnterAnswersOnItsRe
   } moves[] = {{kKeyUp, 0},    {kKeyLeft, 0},  {kKeyRight, 1},  {kKeyDown, 8},   {kKeyDown, 15},
                {kKeyDown, 22}, {kKeyDown, 22}, {kKeyRight, 23}, {kKeyRight, 24}, {kKeyRight, 24}};
   for (const Move& m : moves) {
-    Key(m.key);
+    Press(m.key);
     EXPECT_EQ(parts->Selected(), m.selected) << "after key " << m.key;
   }
-  Press(kKeyEnter);
+  KeyDown(kKeyEnter);
   EXPECT_EQ(Board().PartsWindowPopup(), parts) << "the press only";
-  Release(kKeyEnter);
+  KeyUp(kKeyEnter);
   EXPECT_EQ(Board().PartsWindowPopup(), nullptr);
   EXPECT_NE(Board().ExitBox(), nullptr) << "item 24 is exit";
 }
