@@ -1,10 +1,12 @@
-// Loads arbitrary bytes as a MOD tune and, when it loads, plays ten seconds
-// of it looping, so every effect the patterns hold is carried out.
+// Loads arbitrary bytes as a MOD tune and, when it loads, plays half a second
+// of it: the first rows at the default speed, and many more rows when the
+// tune sets a fast speed or jumps. The loader and the first rows are where
+// bad headers, sample lengths and effect values bite; ten seconds per input
+// only repeated the same rows and left the fuzzer a few thousand runs.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "sound/Mixer.h"
+#include "OfflineMix.h"
 #include "sound/Module.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,9 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!module.LoadModBytes(data, size)) return 0;
   module.SetLoop(size % 2 == 0);
   qv::Mixer mixer;
-  mixer.OpenOffline(11025, 8, false, 1, 8);
+  qv::fuzz::OpenGameMixer(mixer);
   mixer.StartModule(module);
-  std::vector<std::uint8_t> out(11025);
-  for (int second = 0; second < 10; ++second) mixer.Render(out.data(), 11025);
+  qv::fuzz::MixBytes(mixer, qv::fuzz::kMixRate / 2);
   return 0;
 }

@@ -1,10 +1,12 @@
-// Loads arbitrary bytes as a WAV sample and, when it loads, mixes ten
-// seconds of it (looping) so the voice walks its whole data.
+// Loads arbitrary bytes as a WAV sample and, when it loads, mixes a quarter
+// of a second of it twice over, once looping and once not. The loader decodes
+// the whole file; the mix reaches the sample's end and loop point whenever
+// they are near, which is where bad lengths bite. A longer mix only walks
+// the same code over more data and costs the fuzzer most of its runs.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "sound/Mixer.h"
+#include "OfflineMix.h"
 #include "sound/Sample.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -12,11 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!sample.LoadWavBytes(data, size)) return 0;
   sample.loop = 1;
   qv::Mixer mixer;
-  mixer.OpenOffline(11025, 8, false, 1, 8);
+  qv::fuzz::OpenGameMixer(mixer);
   mixer.PlayOnVoice(sample);
   sample.loop = 0;
   mixer.PlayOnVoice(sample);
-  std::vector<std::uint8_t> out(11025);
-  for (int second = 0; second < 10; ++second) mixer.Render(out.data(), 11025);
+  qv::fuzz::MixBytes(mixer, qv::fuzz::kMixRate / 4);
   return 0;
 }

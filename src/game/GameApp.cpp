@@ -110,7 +110,6 @@ bool GameApp::LoadFonts() {
 
 void GameApp::Tick() {
   Draw();
-  if (backBuffer_) backBuffer_->EndFrame();
   DeleteRetired();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/Display.h"
 #include "puzzle/Puzzle.h"
 
 namespace qv {
@@ -29,10 +30,9 @@ class Scene {
   void SetLevelNumber(int number) { levelNumber_ = number; }
 
   // The area the puzzle is laid out on, in screen pixels: the back buffer's.
-  void SetSize(int width, int height) {
-    width_ = width;
-    height_ = height;
-  }
+  // Every world the scene holds gets it (goals such as leaving the screen
+  // measure against it).
+  void SetSize(int width, int height);
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -40,8 +40,9 @@ class Scene {
   World& GetWorld() { return puzzle_->GetWorld(); }
   bool IsRunning() const { return running_; }
 
-  // Takes the snapshot and runs; false (and not running) when the puzzle
-  // cannot be written.
+  // Takes the snapshot and runs from it; false (and not running) when the
+  // puzzle cannot be written. The world is replaced: pointers into it are
+  // stale.
   bool Start();
   // Back to the snapshot. The world is replaced: pointers into it are stale.
   void Stop();
@@ -52,11 +53,13 @@ class Scene {
   void Draw(Surface& screen);
 
  private:
+  bool RestoreSnapshot();
+
   std::unique_ptr<Puzzle> puzzle_;
   std::vector<std::uint8_t> snapshot_;
   int levelNumber_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+  int width_ = kScreenWidth;
+  int height_ = kScreenHeight;
   bool running_ = false;
 };
 

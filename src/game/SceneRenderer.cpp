@@ -15,7 +15,7 @@ void BackgroundColour(bool running, int levelNumber, std::uint8_t* r, std::uint8
   *b = kColours[pick][2];
 }
 
-void DrawScene(Surface& surface, World& world, bool running, int levelNumber) {
+void DrawScene(Surface& surface, const World& world, bool running, int levelNumber) {
   std::uint8_t r, g, b;
   BackgroundColour(running, levelNumber, &r, &g, &b);
   surface.Clear(r, g, b);

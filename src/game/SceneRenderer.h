@@ -13,6 +13,6 @@ void BackgroundColour(bool running, int levelNumber, std::uint8_t* r, std::uint8
                       std::uint8_t* b);
 
 // The whole scene: background, then every object that is still in play.
-void DrawScene(Surface& surface, World& world, bool running, int levelNumber);
+void DrawScene(Surface& surface, const World& world, bool running, int levelNumber);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "util/Buffer.h"
+#include "util/ByteOrder.h"
 #include "util/MemoryFile.h"
 
 namespace qv {
@@ -11,14 +12,6 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPaletteEntries = 256;
-
-std::uint16_t Get16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t Get32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 struct InfoHeader {
   std::uint32_t size = 0;
@@ -31,12 +24,12 @@ struct InfoHeader {
 
 InfoHeader ParseInfoHeader(const std::uint8_t* p) {
   InfoHeader h;
-  h.size = Get32(p);
-  h.width = static_cast<std::int32_t>(Get32(p + 4));
-  h.height = static_cast<std::int32_t>(Get32(p + 8));
-  h.bitCount = Get16(p + 14);
-  h.compression = Get32(p + 16);
-  h.coloursUsed = Get32(p + 32);
+  h.size = ReadLe32(p);
+  h.width = static_cast<std::int32_t>(ReadLe32(p + 4));
+  h.height = static_cast<std::int32_t>(ReadLe32(p + 8));
+  h.bitCount = ReadLe16(p + 14);
+  h.compression = ReadLe32(p + 16);
+  h.coloursUsed = ReadLe32(p + 32);
   return h;
 }
 

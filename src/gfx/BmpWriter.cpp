@@ -1,46 +1,36 @@
 #include "gfx/BmpWriter.h"
 
 #include "util/AtomicFile.h"
+#include "util/ByteOrder.h"
 
 namespace qv {
 namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void Patch32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
 
 // File header and info header; sizes are patched once the data is known.
 void PutHeaders(std::vector<std::uint8_t>& out, int width, int height, int bitCount,
                 int compression, int colours) {
   out.push_back('B');
   out.push_back('M');
-  Put32(out, 0);  // file size
-  Put16(out, 0);
-  Put16(out, 0);
-  Put32(out, 14 + 40 + 4 * colours);  // bits offset
-  Put32(out, 40);
-  Put32(out, static_cast<std::uint32_t>(width));
-  Put32(out, static_cast<std::uint32_t>(height));
-  Put16(out, 1);
-  Put16(out, static_cast<std::uint32_t>(bitCount));
-  Put32(out, static_cast<std::uint32_t>(compression));
-  Put32(out, 0);     // image size
-  Put32(out, 2835);  // 72 dpi
-  Put32(out, 2835);
-  Put32(out, static_cast<std::uint32_t>(colours));
-  Put32(out, 0);
+  AppendLe32(out, 0);  // file size
+  AppendLe16(out, 0);
+  AppendLe16(out, 0);
+  AppendLe32(out, 14 + 40 + 4 * colours);  // bits offset
+  AppendLe32(out, 40);
+  AppendLe32(out, static_cast<std::uint32_t>(width));
+  AppendLe32(out, static_cast<std::uint32_t>(height));
+  AppendLe16(out, 1);
+  AppendLe16(out, static_cast<std::uint16_t>(bitCount));
+  AppendLe32(out, static_cast<std::uint32_t>(compression));
+  AppendLe32(out, 0);     // image size
+  AppendLe32(out, 2835);  // 72 dpi
+  AppendLe32(out, 2835);
+  AppendLe32(out, static_cast<std::uint32_t>(colours));
+  AppendLe32(out, 0);
 }
 
 void Finish(std::vector<std::uint8_t>& out, std::size_t dataStart) {
-  Patch32(out, 2, static_cast<std::uint32_t>(out.size()));
-  Patch32(out, 34, static_cast<std::uint32_t>(out.size() - dataStart));
+  WriteLe32(out.data() + 2, static_cast<std::uint32_t>(out.size()));
+  WriteLe32(out.data() + 34, static_cast<std::uint32_t>(out.size() - dataStart));
 }
 
 // One row of RLE8: runs of equal bytes, literal stretches where runs are short.

@@ -6,6 +6,7 @@
 #include "gfx/BmpFile.h"
 #include "gfx/Surface.h"
 #include "util/Buffer.h"
+#include "util/ByteOrder.h"
 #include "util/MemoryFile.h"
 
 namespace qv {
@@ -23,10 +24,7 @@ constexpr long long kMaxGlyphStep = kBmpMaxSide;
 constexpr long long kPenLimit = 1LL << 30;
 
 std::int32_t Get32(const std::uint8_t* p) {
-  std::uint32_t v = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                    (static_cast<std::uint32_t>(p[2]) << 16) |
-                    (static_cast<std::uint32_t>(p[3]) << 24);
-  return static_cast<std::int32_t>(v);
+  return static_cast<std::int32_t>(ReadLe32(p));
 }
 
 long long Clamp(long long v, long long lo, long long hi) {

@@ -157,41 +157,31 @@ void Surface::SmoothOrThick(int x0, int y0, int x1, int y1, std::uint8_t r, std:
       BlendPixel(minorPos + 1, major, r, g, b, t2);
     }
   };
+  // Walks the major axis from a0 to a1, the minor coordinate stepping by the
+  // gradient. Steps before -1 or past limit + 1 draw nothing and are skipped
+  // in one go.
+  auto walk = [&](int a0, int b0, int a1, int b1, int limit, bool xMajor) {
+    if (a1 < a0) {
+      std::swap(a0, a1);
+      std::swap(b0, b1);
+    }
+    std::int64_t gradient = (static_cast<std::int64_t>(b1 - b0) * 65536) / (a1 - a0);
+    std::int64_t v = static_cast<std::int64_t>(b0) * 65536;
+    int start = a0;
+    if (start < -1) {
+      v += gradient * (-1 - start);
+      start = -1;
+    }
+    int end = a1 < limit + 1 ? a1 : limit + 1;
+    for (int a = start; a < end; ++a) {
+      pair(a, v, xMajor);
+      v += gradient;
+    }
+  };
   if (std::abs(x1 - x0) > std::abs(y1 - y0)) {
-    if (x1 < x0) {
-      std::swap(x0, x1);
-      std::swap(y0, y1);
-    }
-    std::int64_t gradient = (static_cast<std::int64_t>(y1 - y0) * 65536) / (x1 - x0);
-    std::int64_t v = static_cast<std::int64_t>(y0) * 65536;
-    // Columns left of the surface draw nothing; skip them in one step.
-    int start = x0;
-    if (start < -1) {
-      v += gradient * (-1 - start);
-      start = -1;
-    }
-    int end = x1 < width_ + 1 ? x1 : width_ + 1;
-    for (int x = start; x < end; ++x) {
-      pair(x, v, true);
-      v += gradient;
-    }
+    walk(x0, y0, x1, y1, width_, true);
   } else {
-    if (y1 < y0) {
-      std::swap(x0, x1);
-      std::swap(y0, y1);
-    }
-    std::int64_t gradient = (static_cast<std::int64_t>(x1 - x0) * 65536) / (y1 - y0);
-    std::int64_t v = static_cast<std::int64_t>(x0) * 65536;
-    int start = y0;
-    if (start < -1) {
-      v += gradient * (-1 - start);
-      start = -1;
-    }
-    int end = y1 < height_ + 1 ? y1 : height_ + 1;
-    for (int y = start; y < end; ++y) {
-      pair(y, v, false);
-      v += gradient;
-    }
+    walk(y0, x0, y1, x1, height_, false);
   }
 }
 

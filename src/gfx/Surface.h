@@ -53,8 +53,6 @@ class Surface {
   std::uint8_t* Alpha() { return alpha_; }
   const std::uint8_t* Alpha() const { return alpha_; }
   void DrawTo(Surface& dest, int x, int y, int maxWidth, int maxHeight, int flags) const;
-  void EndFrame() {}
-  void SetBitsPerPixel(int n) { bitsPerPixel_ = n; }
   int BitsPerPixel() const { return bitsPerPixel_; }
   int BytesPerPixel() const { return bitsPerPixel_ / 8; }
   int Format() const { return format_; }
@@ -81,10 +79,6 @@ class Surface {
   // Direct buffer management for loaders in this folder.
   bool AdoptPixels(std::uint8_t* pixels, int width, int height);
   void AdoptAlpha(std::uint8_t* alpha);
-  void SetSize(int width, int height) {
-    width_ = width;
-    height_ = height;
-  }
 
  private:
   void SmoothOrThick(int x0, int y0, int x1, int y1, std::uint8_t r, std::uint8_t g, std::uint8_t b,

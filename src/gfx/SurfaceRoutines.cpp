@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "gfx/Blit.h"
-#include "gfx/PixelFormats.h"
 #include "gfx/Surface.h"
 
 namespace qv {

@@ -28,6 +28,12 @@ void Normalize(Vec2& v) {
   v.y /= len;
 }
 
+Vec2 UnitVector(Fixed x, Fixed y) {
+  Vec2 v(x, y);
+  Normalize(v);
+  return v;
+}
+
 void NormalizeWide(Vec2& v) {
   Fixed len = LengthWide(v);
   if (len == Fixed()) return;

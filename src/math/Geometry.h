@@ -37,6 +37,8 @@ Fixed Length(Vec2 v);
 // wrap, and stays right for long spans.
 Fixed LengthWide(Vec2 v);
 void Normalize(Vec2& v);
+// (x, y) normalized; a zero vector stays zero.
+Vec2 UnitVector(Fixed x, Fixed y);
 // Normalize by LengthWide.
 void NormalizeWide(Vec2& v);
 Fixed Dot(Vec2 a, Vec2 b);

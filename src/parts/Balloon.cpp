@@ -2,6 +2,7 @@
 
 #include "gfx/Surface.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -9,7 +10,7 @@ namespace {
 
 // Slightly more than the gravity field's 9 per unit of mass.
 constexpr int kLiftPerMass = 10;
-constexpr Fixed kSwayStep = Fixed::FromRaw(5 * 10);  // per drawn tick
+constexpr Fixed kSwayStep = Fixed::FromRaw(5 * 10);  // per tick
 const char* const kTargetNames[kBalloonTargetCount] = {
     "touch an object",
     "be blown up by a bullet",
@@ -47,10 +48,7 @@ Vec2 Balloon::GetNormal(Fixed px, Fixed py) const {
 }
 
 bool Balloon::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Balloon::GetHookPoint(int hook, Vec2* point) const {
@@ -74,7 +72,7 @@ void Balloon::OnEvent(int event, GameObject* other, void* /*data*/) {
   }
 }
 
-void Balloon::Draw(Surface& surface) {
+void Balloon::AdvanceFrame() {
   frame += kSwayStep * animDirection;
   if (frame >= kBalloonFrameCount) {
     animDirection = -1;
@@ -83,6 +81,9 @@ void Balloon::Draw(Surface& surface) {
     frame = 0;
     animDirection = 1;
   }
+}
+
+void Balloon::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), 0);
 }
 
@@ -101,6 +102,13 @@ bool Balloon::IsTargetMet(int i) const {
     default:
       return false;
   }
+}
+
+void Balloon::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(animDirection);
+  h.Add(touched_);
 }
 
 }  // namespace qv

@@ -21,7 +21,9 @@ class Balloon : public GameObject {
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  // Sways through the frames and back.
+  void AdvanceFrame() override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;
@@ -30,6 +32,7 @@ class Balloon : public GameObject {
   int GetTargetCount() const override { return kBalloonTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Balloon";
   static const FrameSetInfo kFrameSetInfo;

@@ -4,6 +4,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/Candle.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -98,12 +99,9 @@ void Bomb::Explode() {
   }
 }
 
-void Bomb::Draw(Surface& surface) {
-  Box kept = box;
-  box.x -= kDrawShift;
-  box.y -= kDrawShift;
-  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
-  box = kept;
+void Bomb::Draw(Surface& surface) const {
+  DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0,
+            Vec2(Fixed(-kDrawShift), Fixed(-kDrawShift)));
 }
 
 void Bomb::OnEvent(int event, GameObject* other, void* data) {
@@ -157,6 +155,12 @@ void Bomb::CatchExplosion(const GameObject& other) {
 
 const char* Bomb::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kBombTargetCount, i);
+}
+
+void Bomb::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(static_cast<std::int32_t>(state));
+  h.Add(frame);
 }
 
 }  // namespace qv

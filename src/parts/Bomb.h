@@ -28,12 +28,13 @@ class Bomb : public GameObject {
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kBombTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return removed; }
+  void HashState(StateHasher& h) const override;
 
   // The fuse: pixel (13, 0) of the frame, mirrored with the orientation.
   Vec2 FusePoint() const;

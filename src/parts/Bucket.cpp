@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "physics/Ball.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -18,12 +19,6 @@ const char* const kTargetNames[kBucketTargetCount] = {
     "hold a ball",
     "fall and leave the screen",
 };
-
-// The pictures' screen height in pixels; the handheld's when there is none.
-int ScreenHeightPixels() {
-  const Surface* screen = BackBuffer();
-  return screen ? screen->Height() : 320;
-}
 
 bool IsBallKind(int kind) {
   return kind == kKindTennisBall || kind == kKindFootball;
@@ -59,10 +54,7 @@ Vec2 Bucket::GetNormal(Fixed px, Fixed py) const {
 }
 
 bool Bucket::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Bucket::GetHookPoint(int hook, Vec2* point) const {
@@ -104,15 +96,17 @@ void Bucket::Catch(GameObject& other, const Vec2& point) {
   balls[ballCount++] = &other;
 }
 
-void Bucket::Draw(Surface& surface) {
+void Bucket::AdvanceFrame() {
   for (int i = 0; i < ballCount; ++i) {
     auto* ball = static_cast<Ball*>(balls[i]);
     const int* seat = ball->GetKind() == kKindTennisBall ? kTennisSeats[i] : kFootballSeat;
     ball->SetPosition(box.x + seat[0], box.y + seat[1]);
-    ball->SetInBucket(false);
-    ball->Draw(surface);
-    ball->SetInBucket(true);
+    ball->Spin();
   }
+}
+
+void Bucket::Draw(Surface& surface) const {
+  for (int i = 0; i < ballCount; ++i) static_cast<const Ball*>(balls[i])->DrawPicture(surface);
   DrawFrame(surface, Frames(), 0, 0);
 }
 
@@ -127,10 +121,19 @@ bool Bucket::IsTargetMet(int i) const {
     case kBucketGoalHoldBall:
       return ballCount > 0;
     case kBucketGoalLeaveScreen:
-      return box.y / 2 > ScreenHeightPixels();
+      return HasLeftScreen();
     default:
       return false;
   }
+}
+
+void Bucket::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(ballCount);
+  for (int i = 0; i < ballCount; ++i) h.AddObject(balls[i]);
+  h.Add(started_);
+  h.Add(startY_);
+  h.Add(fellOnObject_);
 }
 
 }  // namespace qv

@@ -24,7 +24,9 @@ class Bucket : public GameObject {
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  // Seats the held balls at the bucket's mouth and rolls their pictures.
+  void AdvanceFrame() override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;
@@ -33,6 +35,7 @@ class Bucket : public GameObject {
   int GetTargetCount() const override { return kBucketTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   int BallCount() const { return ballCount; }
   GameObject* HeldBall(int i) const;

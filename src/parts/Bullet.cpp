@@ -52,7 +52,7 @@ void Bullet::Integrate(Fixed dt) {
   box.x += velocity.x * dt;
 }
 
-void Bullet::Draw(Surface& surface) {
+void Bullet::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), 0, 0);
 }
 

@@ -22,7 +22,7 @@ class Bullet : public GameObject {
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   bool IsCollidable() const override { return false; }
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kBulletTargetCount; }

@@ -4,6 +4,7 @@
 
 #include "gfx/Surface.h"
 #include "parts/Bomb.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -57,7 +58,7 @@ void Candle::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Candle::Draw(Surface& surface) {
+void Candle::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), 0);
 }
 
@@ -106,6 +107,14 @@ bool Candle::IsTargetMet(int i) const {
     default:
       return false;
   }
+}
+
+void Candle::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(burning);
+  h.Add(litBomb_);
+  h.Add(cutRope_);
 }
 
 }  // namespace qv

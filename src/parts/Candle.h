@@ -20,12 +20,13 @@ class Candle : public GameObject {
   int GetKind() const override { return kKindCandle; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kCandleTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   // The flame: half the candle's size, centred on its top edge.
   Box FlameBox() const;

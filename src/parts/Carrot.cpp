@@ -31,7 +31,7 @@ bool Carrot::Contains(int x, int y) const {
   return MaskContains(Frames(), 0, x, y, orientation == 1 ? kMirrorX : 0);
 }
 
-void Carrot::Draw(Surface& surface) {
+void Carrot::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), 0, orientation == 1 ? kMirrorX : 0);
 }
 

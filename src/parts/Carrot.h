@@ -12,7 +12,7 @@ class Carrot : public GameObject {
   const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindCarrot; }
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }

@@ -1,6 +1,7 @@
 #include "parts/Flashlight.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -44,8 +45,11 @@ void Flashlight::ApplyForces(Fixed /*dt*/) {
   if (on && world) world->BroadcastEvent(kEventLight, this, this);
 }
 
-void Flashlight::Draw(Surface& surface) {
+void Flashlight::AdvanceFrame() {
   frame = on ? kFlashlightOnFrame : kFlashlightOffFrame;
+}
+
+void Flashlight::Draw(Surface& surface) const {
   Box pixels(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
   Box screen(0, 0, surface.Width(), surface.Height());
   Box meet;
@@ -61,6 +65,12 @@ void Flashlight::Draw(Surface& surface) {
   } else {
     beam->DrawTo(surface, px + pw - 2, py - 4, beam->Width(), beam->Height(), kMirrorX);
   }
+}
+
+void Flashlight::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(on);
 }
 
 }  // namespace qv

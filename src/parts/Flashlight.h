@@ -21,13 +21,17 @@ class Flashlight : public GameObject {
   int GetKind() const override { return kKindFlashlight; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  // The lamp's picture, and with it the shape Contains tests, follows the
+  // switch once per tick.
+  void AdvanceFrame() override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kFlashlightTargetCount; }
   // The lamp has one goal and answers it whatever the index.
   const char* GetTargetName(int /*i*/) const override { return "be turned on"; }
   bool IsTargetMet(int /*i*/) const override { return on; }
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Flashlight";
   static const FrameSetInfo kFrameSetInfo;

@@ -5,6 +5,7 @@
 #include "gfx/Surface.h"
 #include "physics/Rope.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -91,7 +92,7 @@ void Lever::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Lever::Draw(Surface& surface) {
+void Lever::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), tilt.ToInt(), 0);
 }
 
@@ -159,6 +160,14 @@ void Lever::Kick(GameObject* except) {
 
 const char* Lever::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kLeverTargetCount, i);
+}
+
+void Lever::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(tilt);
+  h.Add(swing);
+  h.Add(hitThisStep);
+  h.Add(changed);
 }
 
 }  // namespace qv

@@ -28,7 +28,7 @@ class Lever : public GameObject {
   void ClearForces() override { hitThisStep = false; }
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed /*dt*/) override {}
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;
@@ -40,6 +40,7 @@ class Lever : public GameObject {
   int GetTargetCount() const override { return kLeverTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return changed; }
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Lever";
   static const FrameSetInfo kFrameSetInfo;

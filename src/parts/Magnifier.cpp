@@ -1,6 +1,7 @@
 #include "parts/Magnifier.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -73,14 +74,17 @@ void Magnifier::ApplyForces(Fixed /*dt*/) {
   world->BroadcastEvent(kEventIgniteAndCut, this, &hot);
 }
 
-void Magnifier::Draw(Surface& surface) {
+void Magnifier::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), kMagnifierLensFrame, 0);
   if (!lit) return;
-  Box kept = box;
-  box.x += beamLeft ? kSpotLeftShift : kSpotRightShift;
-  box.y += kSpotDrawDrop;
-  DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0);
-  box = kept;
+  const Vec2 spot(Fixed(beamLeft ? kSpotLeftShift : kSpotRightShift), Fixed(kSpotDrawDrop));
+  DrawFrame(surface, Frames(), kMagnifierSpotFrame, beamLeft ? kMirrorX : 0, spot);
+}
+
+void Magnifier::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(lit);
+  h.Add(beamLeft);
 }
 
 }  // namespace qv

@@ -18,9 +18,10 @@ class Magnifier : public GameObject {
   int GetKind() const override { return kKindMagnifier; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
+  void HashState(StateHasher& h) const override;
 
   // The band in which a flashlight's front edge must lie to light the lens.
   Box CatchBox() const;

@@ -1,6 +1,7 @@
 #include "parts/Ostrich.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -62,7 +63,7 @@ void Ostrich::ApplyForces(Fixed /*dt*/) {
   }
 }
 
-void Ostrich::Draw(Surface& surface) {
+void Ostrich::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
@@ -84,6 +85,14 @@ bool Ostrich::IsTargetMet(int i) const {
   if (i == kOstrichGoalStartCage) return startedCage;
   if (i == kOstrichGoalHideHead) return scared && onGrass && frame == kOstrichHeadHidden;
   return false;
+}
+
+void Ostrich::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(scared);
+  h.Add(onGrass);
+  h.Add(startedCage);
 }
 
 }  // namespace qv

@@ -19,12 +19,13 @@ class Ostrich : public Creature {
   int GetKind() const override { return kKindOstrich; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   bool IsScared() const { return scared; }
   // A squirrel cage tells the ostrich whose contact started it.

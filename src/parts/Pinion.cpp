@@ -5,6 +5,7 @@
 #include "gfx/Surface.h"
 #include "physics/LoopRope.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -65,12 +66,9 @@ void Pinion::ClearForces() {
   drivenThisStep = false;
 }
 
-void Pinion::Draw(Surface& surface) {
-  Box kept = box;
-  box.x -= 4;
-  box.y -= 4;
-  DrawFrame(surface, Frames(), frame.ToInt(), 0);
-  box = kept;
+void Pinion::Draw(Surface& surface) const {
+  // The teeth reach past the box.
+  DrawFrame(surface, Frames(), frame.ToInt(), 0, Vec2(Fixed(-4), Fixed(-4)));
 }
 
 bool Pinion::SharesBeltWith(const GameObject* other) const {
@@ -135,6 +133,14 @@ bool Pinion::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Pinion::GetTargetName(int i) const {
   return TargetNameOf(kPinionTargets, 1, i);
+}
+
+void Pinion::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(spinning);
+  h.Add(direction);
+  h.Add(drivenThisStep);
 }
 
 }  // namespace qv

@@ -22,7 +22,7 @@ class Pinion : public GameObject {
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   // The drive marks live for one sub-step; the force is left alone.
   void ClearForces() override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool CanDrive() const override { return spinning; }
@@ -33,6 +33,7 @@ class Pinion : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && spinning; }
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Pinion";
   static const FrameSetInfo kFrameSetInfo;

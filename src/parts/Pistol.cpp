@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "parts/Bullet.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -44,10 +45,7 @@ bool Pistol::Contains(int x, int y) const {
 }
 
 bool Pistol::AttachRope(int hook, RopeEnd* end) {
-  if (hook != 0 || !end) return false;
-  end->object = this;
-  end->mode = kRopeModeTie;
-  return true;
+  return AttachAtOnlyHook(this, hook, end, kRopeModeTie);
 }
 
 bool Pistol::GetHookPoint(int hook, Vec2* point) const {
@@ -87,12 +85,20 @@ void Pistol::Shoot() {
   if (world) world->Add(std::move(bullet));
 }
 
-void Pistol::Draw(Surface& surface) {
+void Pistol::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), MirrorFlags());
 }
 
 const char* Pistol::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kPistolTargetCount, i);
+}
+
+void Pistol::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(firing);
+  h.Add(fired);
+  h.Add(loaded);
 }
 
 }  // namespace qv

@@ -21,7 +21,7 @@ class Pistol : public GameObject {
   int GetKind() const override { return kKindPistol; }
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   bool AttachRope(int hook, RopeEnd* end) override;
@@ -30,6 +30,7 @@ class Pistol : public GameObject {
   int GetTargetCount() const override { return kPistolTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return fired; }
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Pistol";
   static const FrameSetInfo kFrameSetInfo;

@@ -1,6 +1,7 @@
 #include "parts/Rabbit.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -144,7 +145,7 @@ void Rabbit::Integrate(Fixed dt) {
   skipIntegrate = false;
 }
 
-void Rabbit::Draw(Surface& surface) {
+void Rabbit::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
@@ -163,11 +164,20 @@ const char* Rabbit::GetTargetName(int i) const {
 
 bool Rabbit::IsTargetMet(int i) const {
   if (i == kRabbitGoalEat) return eating;
-  if (i == kRabbitGoalRunAway) {
-    const Surface* screen = BackBuffer();
-    return screen != nullptr && box.y / 2 > screen->Height();
-  }
+  if (i == kRabbitGoalRunAway) return HasLeftScreen();
   return false;
+}
+
+void Rabbit::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(running);
+  h.Add(eating);
+  h.Add(boxContains);
+  h.AddObject(carrot);
+  h.Add(runTimer);
+  h.Add(runDirection);
+  h.Add(skipIntegrate);
 }
 
 }  // namespace qv

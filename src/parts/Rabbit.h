@@ -20,12 +20,13 @@ class Rabbit : public Creature {
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
   // Called by the carrot it touched.
   void StartEating(bool flag, GameObject* eaten);
 

@@ -1,6 +1,7 @@
 #include "parts/Scissors.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -58,12 +59,19 @@ void Scissors::ApplyForces(Fixed /*dt*/) {
   if (world) world->BroadcastEvent(kEventCut, this, &cut);
 }
 
-void Scissors::Draw(Surface& surface) {
+void Scissors::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), MirrorFlags());
 }
 
 const char* Scissors::GetTargetName(int i) const {
   return TargetNameOf(kTargetNames, kScissorsTargetCount, i);
+}
+
+void Scissors::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(progress);
+  h.Add(done);
 }
 
 }  // namespace qv

@@ -19,12 +19,13 @@ class Scissors : public GameObject {
   bool Contains(int x, int y) const override;
   void ApplyForces(Fixed dt) override;
   void Integrate(Fixed /*dt*/) override {}
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetTargetCount() const override { return kScissorsTargetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int /*i*/) const override { return done; }
+  void HashState(StateHasher& h) const override;
 
   // The blade half: the right half, or the left one when turned.
   Box CutBox() const;

@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "parts/Ostrich.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
@@ -36,11 +37,13 @@ bool SquirrelCage::LoadImages() {
   return share_.Load(kFrameSetInfo, &frame);
 }
 
-void SquirrelCage::Draw(Surface& surface) {
-  if (running) {
-    frame += 1;
-    if (frame >= kCageFrameCount - 1) frame = Fixed();
-  }
+void SquirrelCage::AdvanceFrame() {
+  if (!running) return;
+  frame += 1;
+  if (frame >= kCageFrameCount - 1) frame = Fixed();
+}
+
+void SquirrelCage::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), orientation == 1 ? kMirrorX : 0);
 }
 
@@ -77,6 +80,12 @@ const char* SquirrelCage::GetTargetName(int i) const {
 
 bool SquirrelCage::IsTargetMet(int i) const {
   return i == 0 && running;
+}
+
+void SquirrelCage::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(running);
 }
 
 }  // namespace qv

@@ -14,7 +14,9 @@ class SquirrelCage : public GameObject {
   int GetKind() const override { return kKindSquirrelCage; }
   void ClearForces() override {}
   void Integrate(Fixed /*dt*/) override {}
-  void Draw(Surface& surface) override;
+  // A running wheel turns one frame per tick.
+  void AdvanceFrame() override;
+  void Draw(Surface& surface) const override;
   // A contact starts it, unless it comes from a bomb or a calm ostrich.
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
@@ -27,6 +29,7 @@ class SquirrelCage : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Squirrel cage";
   static const FrameSetInfo kFrameSetInfo;

@@ -3,6 +3,7 @@
 #include "gfx/Surface.h"
 #include "parts/Pinion.h"
 #include "physics/RopeEnd.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
@@ -38,7 +39,7 @@ bool Track::Contains(int x, int y) const {
   return MaskContains(Frames(), 0, x, y, 0);
 }
 
-void Track::Draw(Surface& surface) {
+void Track::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), frame.ToInt(), 0);
 }
 
@@ -82,6 +83,13 @@ bool Track::GetHookPoint(int hook, Vec2* point) const {
 
 const char* Track::GetTargetName(int i) const {
   return TargetNameOf(kTrackTargets, 1, i);
+}
+
+void Track::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(frame);
+  h.Add(moving);
+  h.Add(direction);
 }
 
 }  // namespace qv

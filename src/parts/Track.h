@@ -13,7 +13,7 @@ class Track : public GameObject {
   const char* GetName() const override { return kDisplayName; }
   int GetKind() const override { return kKindTrack; }
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   const FrameSet* GetImages() const override { return &Frames(); }
   int GetHookCount() const override { return 1; }
@@ -22,6 +22,7 @@ class Track : public GameObject {
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override { return i == 0 && moving; }
+  void HashState(StateHasher& h) const override;
 
   static constexpr const char* kDisplayName = "Track";
   static const FrameSetInfo kFrameSetInfo;

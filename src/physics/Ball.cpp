@@ -1,14 +1,12 @@
 #include "physics/Ball.h"
 
 #include "gfx/Surface.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 namespace {
 
 constexpr int kBallFrames = 9;
-// The screen height the leave-the-screen goal falls back to without a back
-// buffer.
-constexpr int kScreenHeight = 320;
 const Fixed kLeverLaunch = Fixed(60.0);
 constexpr int kLeverPivotDepth = 100;
 
@@ -41,8 +39,11 @@ Vec2 Ball::GetNormal(Fixed px, Fixed py) const {
 
 void Ball::ApplyForces(Fixed /*dt*/) {}
 
-void Ball::Draw(Surface& surface) {
-  if (inBucket) return;
+void Ball::AdvanceFrame() {
+  if (!inBucket) Spin();
+}
+
+void Ball::Spin() {
   const FrameSet& set = *GetImages();
   const Fixed speed = velocity.x < 0 ? -velocity.x : velocity.x;
   const Fixed rate = velocity.x < 0 ? -kBallSpinFactor : kBallSpinFactor;
@@ -52,7 +53,14 @@ void Ball::Draw(Surface& surface) {
   } else if (spinFrame < 0) {
     spinFrame = Fixed(set.frameCount - 1);
   }
-  DrawFrame(surface, set, spinFrame.ToInt(), 0);
+}
+
+void Ball::Draw(Surface& surface) const {
+  if (!inBucket) DrawPicture(surface);
+}
+
+void Ball::DrawPicture(Surface& surface) const {
+  DrawFrame(surface, *GetImages(), spinFrame.ToInt(), 0);
 }
 
 void Ball::OnEvent(int event, GameObject* other, void* /*data*/) {
@@ -80,11 +88,8 @@ bool Ball::IsTargetMet(int i) const {
       return hitObject_;
     case kBallGoalBucket:
       return (flags & ~kFlagCollidable) != 0;
-    case kBallGoalLeaveScreen: {
-      const Surface* screen = BackBuffer();
-      const int height = screen != nullptr ? screen->Height() : kScreenHeight;
-      return box.y / 2 > height;
-    }
+    case kBallGoalLeaveScreen:
+      return HasLeftScreen();
     default:
       return false;
   }
@@ -134,6 +139,14 @@ Football::Football() : share_(Frames()) {
 
 bool Football::LoadImages() {
   return share_.Load(kFrameSetInfo, &spinFrame);
+}
+
+void Ball::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(spinFrame);
+  h.Add(inBucket);
+  h.AddObject(bucket);
+  h.Add(hitObject_);
 }
 
 }  // namespace qv

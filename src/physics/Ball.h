@@ -18,17 +18,25 @@ class Ball : public GameObject {
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  // Rolls the picture with the horizontal speed, unless held in a bucket.
+  void AdvanceFrame() override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
   int GetTargetCount() const override { return targetCount; }
   const char* GetTargetName(int i) const override;
   bool IsTargetMet(int i) const override;
+  void HashState(StateHasher& h) const override;
 
   // Taken into a bucket: static, not collidable, placed at the bucket's
   // mouth, its mass added to the bucket's. A held ball ignores the call.
   virtual void EnterBucket(GameObject* bucket);
   virtual bool IsInBucket() const { return inBucket; }
   virtual void SetInBucket(bool on) { inBucket = on; }
+
+  // The rolling step and the picture without the in-bucket check: a bucket
+  // that holds the ball rolls and draws it on its seat.
+  void Spin();
+  void DrawPicture(Surface& surface) const;
 
   // Whether the ball has touched anything but floor pieces in this run.
   bool HasHitObject() const { return hitObject_; }

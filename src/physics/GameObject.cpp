@@ -1,7 +1,9 @@
 #include "physics/GameObject.h"
 
+#include "gfx/Display.h"
 #include "gfx/Surface.h"
 #include "physics/PartConventions.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 #include "util/Stream.h"
 
@@ -18,12 +20,6 @@ std::int32_t NewIdentity() {
   return static_cast<std::int32_t>(gNextIdentity);
 }
 
-Vec2 Normalized(int x, int y) {
-  Vec2 v{Fixed(x), Fixed(y)};
-  Normalize(v);
-  return v;
-}
-
 Box PixelBox(const Box& b) {
   return Box(b.x / 2, b.y / 2, b.w / 2, b.h / 2);
 }
@@ -35,6 +31,12 @@ GameObject::GameObject() : fileId(0), identity_(NewIdentity()) {
 }
 
 GameObject::~GameObject() = default;
+
+bool GameObject::PixelBoxMeets(const Surface& surface, Vec2 offset, Box* pixels) const {
+  *pixels = PixelBox(Box(box.x + offset.x, box.y + offset.y, box.w, box.h));
+  const Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
+  return IntersectBoxes(*pixels, screen, nullptr);
+}
 
 void GameObject::DrawOutline(Surface& surface) const {
   Box p = PixelBox(box);
@@ -97,18 +99,18 @@ Vec2 GameObject::BoxNormal(Fixed px, Fixed py) const {
   if (dx < r && dy < r) {
     bool left = HasStaticNeighbour(box.x - 4, box.y + 2);
     bool above = HasStaticNeighbour(box.x + 4, box.y - 2);
-    if (left && above) return Normalized(-10, -10);
+    if (left && above) return UnitVector(-10, -10);
     if (left) return Vec2(Fixed(0), Fixed(-1));
     if (above) return Vec2(Fixed(-1), Fixed(0));
-    return Normalized(-3, -10);
+    return UnitVector(-3, -10);
   }
   if (dx > w - r && dy < r) {
     bool right = HasStaticNeighbour(box.x + w + 4, box.y + 2);
     bool above = HasStaticNeighbour(box.x + w - 4, box.y - 2);
-    if (right && above) return Normalized(10, -10);
+    if (right && above) return UnitVector(10, -10);
     if (right) return Vec2(Fixed(0), Fixed(-1));
     if (above) return Vec2(Fixed(1), Fixed(0));
-    return Normalized(3, -10);
+    return UnitVector(3, -10);
   }
   if (dx < r && dy > h - r) return Vec2(Fixed(-1), Fixed(0));
   if (dx > w - r && dy > h - r) return Vec2(Fixed(1), Fixed(0));
@@ -116,7 +118,10 @@ Vec2 GameObject::BoxNormal(Fixed px, Fixed py) const {
   if (dy > h - r) return Vec2(Fixed(0), Fixed(1));
   if (dx < r) return Vec2(Fixed(-1), Fixed(0));
   if (dx > w - r) return Vec2(Fixed(1), Fixed(0));
-  // Deep inside: the two diagonals pick the face.
+  return DiagonalFace(dx, dy, w, h);
+}
+
+Vec2 GameObject::DiagonalFace(Fixed dx, Fixed dy, Fixed w, Fixed h) {
   const bool belowMain = dy >= (h * dx) / w;
   const bool belowAnti = dy >= (h * (w - dx)) / w;
   if (belowMain && belowAnti) return Vec2(Fixed(0), Fixed(1));
@@ -182,11 +187,15 @@ void GameObject::SetTarget(int i, bool on) {
 }
 
 void GameObject::DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags) const {
+  DrawFrame(surface, frames, index, flags, Vec2());
+}
+
+void GameObject::DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags,
+                           Vec2 offset) const {
   const Surface* frame = frames.Frame(index);
   if (frame == nullptr) return;
-  Box p = PixelBox(box);
-  Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
-  if (!IntersectBoxes(p, screen, nullptr)) return;
+  Box p;
+  if (!PixelBoxMeets(surface, offset, &p)) return;
   frame->DrawTo(surface, p.x.ToInt(), p.y.ToInt(), frame->Width(), frame->Height(),
                 flags & kMirrorX);
 }
@@ -209,6 +218,25 @@ Vec2 GameObject::FramePixelToWorld(int column, int row, int flags) const {
   if (flags & kMirrorX) column = w - column - 1;
   if (flags & kMirrorY) row = h - row - 1;
   return Vec2(box.x + Fixed(column) * 2, box.y + Fixed(row) * 2);
+}
+
+void GameObject::HashState(StateHasher& h) const {
+  h.Add(box);
+  h.Add(prevBox);
+  h.Add(force);
+  h.Add(velocity);
+  h.Add(mass);
+  h.Add(flags);
+  h.Add(orientation);
+  h.Add(removed);
+  h.Add(bounce);
+  h.Add(hasGravity);
+  h.Add(bounced);
+}
+
+bool GameObject::HasLeftScreen() const {
+  if (world != nullptr) return world->IsBelowScreen(box.y);
+  return box.y / 2 > kScreenHeight;
 }
 
 void GameObject::Remove() {

@@ -11,6 +11,7 @@ class World;
 class Surface;
 class Stream;
 class RopeEnd;
+class StateHasher;
 struct FrameSet;
 
 // What an object is to the physics (GameObject::flags).
@@ -80,7 +81,11 @@ class GameObject {
   virtual void AddForce(GameObject* source, Vec2 v);
   virtual void ApplyForces(Fixed /*dt*/) {}
   virtual void Integrate(Fixed dt);
-  virtual void Draw(Surface& /*surface*/) {}
+  // Once per tick, after the three sub-steps (the world calls it where the
+  // picture used to be drawn): advances what moves per shown tick, such as
+  // animation frames. Drawing never changes state; this does.
+  virtual void AdvanceFrame() {}
+  virtual void Draw(Surface& /*surface*/) const {}
   virtual void OnEvent(int /*event*/, GameObject* /*other*/, void* /*data*/) {}
   virtual Vec2 GetCenter() const;
   virtual bool IsStatic() const { return (flags & kFlagStatic) != 0; }
@@ -108,10 +113,17 @@ class GameObject {
   virtual void SetTarget(int i, bool on);
   virtual bool IsLocked() const { return locked; }
   virtual void SetLocked(bool on) { locked = on; }
+  // Adds the state the simulation carries from step to step (the digest of
+  // StateHash): the base adds its physical fields, and each class that keeps
+  // state of its own adds it after calling its base's.
+  virtual void HashState(StateHasher& h) const;
 
   // Draws frame index of frames at the box's pixel corner when the box meets
   // the surface; flags: kMirrorX. Missing frames draw nothing.
   void DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags) const;
+  // The same for the box moved by offset (pictures larger than the box or
+  // beside it); the box itself stays where it is.
+  void DrawFrame(Surface& surface, const FrameSet& frames, int index, int flags, Vec2 offset) const;
   // Contains, then the alpha byte of the frame under the point (flags
   // kMirrorX / kMirrorY flip the lookup). False without an alpha map or when
   // the point falls outside the frame.
@@ -120,6 +132,10 @@ class GameObject {
   Vec2 FramePixelToWorld(int column, int row, int flags) const;
   // Leaves the simulation: removed and no longer collidable.
   void Remove();
+  // Whether the box's top lies below the bottom of its world's screen (the
+  // handheld's screen for an object outside a world): the "leave the
+  // screen" goals.
+  bool HasLeftScreen() const;
 
   // The identity this object had from birth; fileId returns to it after a
   // load has re-linked references.
@@ -146,6 +162,11 @@ class GameObject {
  protected:
   // The box normal without any class's own shape (the base rules).
   Vec2 BoxNormal(Fixed px, Fixed py) const;
+  // Deep inside a box of size w, h: the face whose triangle between the two
+  // diagonals holds the point (dx, dy from the top-left corner).
+  static Vec2 DiagonalFace(Fixed dx, Fixed dy, Fixed w, Fixed h);
+  // The box in screen pixels; false when it misses the surface.
+  bool PixelBoxMeets(const Surface& surface, Vec2 offset, Box* pixels) const;
 
  private:
   bool HasStaticNeighbour(Fixed qx, Fixed qy) const;

@@ -12,12 +12,6 @@ constexpr int kFalling = 1;
 constexpr int kRising = 2;
 constexpr int kUpright = 3;
 
-Vec2 Normalized(Fixed x, Fixed y) {
-  Vec2 v(x, y);
-  Normalize(v);
-  return v;
-}
-
 // The normal of a slope band. dx, dy are the point relative to the band's
 // top-left corner, bandH the height the band is measured with and faceH the
 // height its face normals are built from (they differ for grass-topped
@@ -29,8 +23,8 @@ Vec2 SlopeNormal(bool rising, Fixed dx, Fixed dy, Fixed w, Fixed bandH, Fixed fa
   const Fixed diagonal = (bandH * run) / w;
   const Fixed half = bandH / 2;
   const Fixed r = kCornerReach;
-  const Vec2 topFace = rising ? Normalized(-(faceH / 2), -w) : Normalized(faceH / 2, -w);
-  const Vec2 bottomFace = rising ? Normalized(faceH / 2, w) : Normalized(-(faceH / 2), w);
+  const Vec2 topFace = rising ? UnitVector(-(faceH / 2), -w) : UnitVector(faceH / 2, -w);
+  const Vec2 bottomFace = rising ? UnitVector(faceH / 2, w) : UnitVector(-(faceH / 2), w);
   if (dy < top + r) return topFace;
   if (dy > bottom - r) return bottomFace;
   if (dy >= diagonal && dy >= half) return bottomFace;
@@ -86,11 +80,10 @@ void GroundPiece::AddForce(GameObject* /*source*/, Vec2 /*v*/) {}
 
 void GroundPiece::ApplyForces(Fixed /*dt*/) {}
 
-void GroundPiece::Draw(Surface& surface) {
+void GroundPiece::Draw(Surface& surface) const {
   const FrameSet& set = *GetImages();
-  const Box p(box.x / 2, box.y / 2, box.w / 2, box.h / 2);
-  const Box screen(Fixed(0), Fixed(0), Fixed(surface.Width()), Fixed(surface.Height()));
-  if (!IntersectBoxes(p, screen, nullptr)) return;
+  Box p;
+  if (!PixelBoxMeets(surface, Vec2(), &p)) return;
   switch (orientation) {
     case kFlat: {
       const Surface* tile = set.Frame(0);
@@ -191,12 +184,7 @@ Vec2 Ground::GetNormal(Fixed px, Fixed py) const {
   const Fixed dy = py - box.y;
   if (dy < h / 2 + kCornerReach) return Vec2(Fixed(0), Fixed(-1));
   if (dy > h - kCornerReach) return Vec2(Fixed(0), Fixed(1));
-  const bool belowMain = dy >= (h * dx) / w;
-  const bool belowAnti = dy >= (h * (w - dx)) / w;
-  if (belowMain && belowAnti) return Vec2(Fixed(0), Fixed(1));
-  if (belowMain) return Vec2(Fixed(-1), Fixed(0));
-  if (belowAnti) return Vec2(Fixed(1), Fixed(0));
-  return Vec2(Fixed(0), Fixed(-1));
+  return DiagonalFace(dx, dy, w, h);
 }
 
 }  // namespace qv

@@ -5,14 +5,15 @@
 namespace qv {
 
 // The static terrain pieces: flat (0), slope falling right (1), slope rising
-// right (2) and upright (3). Heavy, never moved, blown away by a bomb.
+// right (2) and upright (3). Heavy, never moved, blown away by a bomb. Each
+// kind shares one frame set: the flat tile, the slope and the upright.
 class GroundPiece : public GameObject {
  public:
   GroundPiece();
   void SetOrientation(int n) override;
   void AddForce(GameObject* source, Vec2 v) override;
   void ApplyForces(Fixed dt) override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
   void OnEvent(int event, GameObject* other, void* data) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "gfx/Surface.h"
 #include "physics/RopeGeometry.h"
+#include "physics/StateHash.h"
 
 namespace qv {
 
@@ -48,7 +49,7 @@ bool LoopRope::Contains(int x, int y) const {
   return SegmentNearPoint(p, q, x, y);
 }
 
-void LoopRope::Draw(Surface& surface) {
+void LoopRope::Draw(Surface& surface) const {
   Vec2 p, q;
   if (!IsComplete() || !ends_.HookPoint(0, &p) || !ends_.HookPoint(1, &q)) return;
   Vec2 p0(Fixed(WorldToPixel(p.x)), Fixed(WorldToPixel(p.y)));
@@ -63,6 +64,27 @@ void LoopRope::Draw(Surface& surface) {
                          (p1.y - o.y).ToInt(), r, g, b);
   surface.DrawLineSmooth((p0.x + o.x).ToInt(), (p0.y + o.y).ToInt(), (p1.x + o.x).ToInt(),
                          (p1.y + o.y).ToInt(), r, g, b);
+}
+
+void LoopRope::DrawOutline(Surface& surface) const {
+  ends_.DrawOutline(surface);
+}
+
+bool LoopRope::Save(Stream& stream) {
+  GameObject::Save(stream);
+  ends_.Save(stream);
+  return true;
+}
+
+bool LoopRope::Load(Stream& stream) {
+  bool base = GameObject::Load(stream);
+  return ends_.Load(stream) && base;
+}
+
+void LoopRope::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(driven);
+  h.Add(ends_);
 }
 
 }  // namespace qv

@@ -30,7 +30,12 @@ class LoopRope : public TiedLine {
   void Integrate(Fixed /*dt*/) override {}
   void OnEvent(int event, GameObject* other, void* data) override;
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
+  void DrawOutline(Surface& surface) const override;
+  bool Save(Stream& stream) override;
+  // False (no ends) for a short record or more than two ends.
+  bool Load(Stream& stream) override;
+  void HashState(StateHasher& h) const override;
 
   // The belt has passed on a drive in this sub-step.
   bool driven = false;

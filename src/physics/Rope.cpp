@@ -5,6 +5,7 @@
 
 #include "gfx/Surface.h"
 #include "physics/RopeGeometry.h"
+#include "physics/StateHash.h"
 #include "physics/World.h"
 
 namespace qv {
@@ -202,13 +203,34 @@ bool Rope::Contains(int x, int y) const {
   return false;
 }
 
-void Rope::Draw(Surface& surface) {
+void Rope::Draw(Surface& surface) const {
   for (int i = 0; i + 1 < EndCount(); ++i) {
     Vec2 p, q;
     if (!ends_.HookPoint(i, &p) || !ends_.HookPoint(i + 1, &q)) continue;
     bool loose = End(i)->object->IsRopeKnot() || End(i + 1)->object->IsRopeKnot();
     DrawSegment(surface, p, q, loose, selected);
   }
+}
+
+void Rope::DrawOutline(Surface& surface) const {
+  ends_.DrawOutline(surface);
+}
+
+bool Rope::Save(Stream& stream) {
+  GameObject::Save(stream);
+  ends_.Save(stream);
+  return true;
+}
+
+bool Rope::Load(Stream& stream) {
+  bool base = GameObject::Load(stream);
+  return ends_.Load(stream) && base;
+}
+
+void Rope::HashState(StateHasher& h) const {
+  GameObject::HashState(h);
+  h.Add(burn);
+  h.Add(ends_);
 }
 
 RopeKnot::RopeKnot() {

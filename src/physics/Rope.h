@@ -43,7 +43,12 @@ class Rope : public TiedLine {
   // Editor picking: a segment crosses the middle lines of the 20 x 20 box
   // around the point.
   bool Contains(int x, int y) const override;
-  void Draw(Surface& surface) override;
+  void Draw(Surface& surface) const override;
+  void DrawOutline(Surface& surface) const override;
+  bool Save(Stream& stream) override;
+  // False (the rope left without ends) for a short record or more than 20 ends.
+  bool Load(Stream& stream) override;
+  void HashState(StateHasher& h) const override;
 
   // Where the area would cut: the first segment crossing its middle lines
   // that is not right at a knot. False when none does.

@@ -32,8 +32,12 @@ Vec2 RopeBlock::GetNormal(Fixed px, Fixed py) const {
   return n;
 }
 
-void RopeBlock::Draw(Surface& surface) {
+void RopeBlock::Draw(Surface& surface) const {
   DrawFrame(surface, Frames(), 0, 0);
+}
+
+const FrameSet* RopeBlock::GetImages() const {
+  return &Frames();
 }
 
 bool RopeBlock::AttachRope(int hook, RopeEnd* end) {

@@ -14,8 +14,8 @@ class RopeBlock : public GameObject {
   bool Contains(int x, int y) const override;
   Vec2 GetNormal(Fixed px, Fixed py) const override;
   void AddForce(GameObject* /*source*/, Vec2 /*v*/) override {}
-  void Draw(Surface& surface) override;
-  const FrameSet* GetImages() const override { return &Frames(); }
+  void Draw(Surface& surface) const override;
+  const FrameSet* GetImages() const override;
   int GetHookCount() const override { return 1; }
   bool AttachRope(int hook, RopeEnd* end) override;
   bool GetHookPoint(int hook, Vec2* point) const override;

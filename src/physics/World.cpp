@@ -93,6 +93,11 @@ void World::SetUpNew() {
   for (int i = 0; i < count_; ++i) objects_[i]->OnPlaced(i);
 }
 
+void World::SetSize(int widthPixels, int heightPixels) {
+  width_ = widthPixels;
+  height_ = heightPixels;
+}
+
 bool World::BoxesOverlap(const GameObject& a, const GameObject& b) const {
   return IntersectBoxes(a.box, b.box, nullptr);
 }
@@ -284,29 +289,42 @@ void World::ResolvePair(GameObject& a, GameObject& b, Vec2 point) {
   }
 }
 
+// Each loop reads the count once: what a part adds while the loop runs (a
+// bullet, a cut rope's knots and new rope) takes part from the next loop on.
 void World::SubStep(Fixed dt) {
-  for (int i = 0; i < count_; ++i) {
+  int n = count_;
+  for (int i = 0; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ClearForces();
   }
   // Parts first, so the fields (and the support field last) see their forces.
-  for (int i = kFieldCount; i < count_; ++i) {
+  n = count_;
+  for (int i = kFieldCount; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ApplyForces(dt);
   }
-  for (int i = 0; i < kFieldCount && i < count_; ++i) {
+  n = count_;
+  for (int i = 0; i < kFieldCount && i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->ApplyForces(dt);
   }
   DetectContacts();
   ResolveContacts();
-  for (int i = 0; i < count_; ++i) {
+  n = count_;
+  for (int i = 0; i < n; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->Integrate(dt);
   }
 }
 
 void World::StepPhysics() {
   for (int s = 0; s < kSubSteps; ++s) SubStep(kTimeStep);
+  AdvanceFrames();
 }
 
-void World::DrawObjects(Surface& surface) {
+void World::AdvanceFrames() {
+  for (int i = 0; i < count_; ++i) {
+    if (!objects_[i]->IsRemoved()) objects_[i]->AdvanceFrame();
+  }
+}
+
+void World::DrawObjects(Surface& surface) const {
   for (int i = 0; i < count_; ++i) {
     if (!objects_[i]->IsRemoved()) objects_[i]->Draw(surface);
   }

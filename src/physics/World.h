@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/Display.h"
 #include "physics/GameObject.h"
 
 namespace qv {
@@ -65,12 +66,28 @@ class World {
   void ResolvePair(GameObject& a, GameObject& b, Vec2 point);
   bool InContact(int i, int j) const;
 
-  // One tick: three sub-steps, then every object draws itself.
-  void StepWorld(Surface& surface);
-  // The three sub-steps of a tick without any drawing.
+  // The screen the goals measure against ("left the screen"), in pixels;
+  // an object's pixel row is its y halved. The handheld's screen unless set.
+  void SetSize(int widthPixels, int heightPixels);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Whether the world y lies below the bottom edge of the screen.
+  bool IsBelowScreen(Fixed y) const { return y / 2 > height_; }
+
+  // One tick: the three sub-steps, then every object that is still in play
+  // advances its frame (AdvanceFrame), in list order. This is the whole of a
+  // tick's change of state.
+  //
+  // Drawing changes nothing, so a board that redraws a world it does not
+  // step (paused, edited, or shown before Start) shows its parts standing
+  // still: animations move only while the world steps.
   void StepPhysics();
+  // StepPhysics, then DrawObjects.
+  void StepWorld(Surface& surface);
   void SubStep(Fixed dt);
-  void DrawObjects(Surface& surface);
+  void AdvanceFrames();
+  // Every object still in play, in list order (later ones on top).
+  void DrawObjects(Surface& surface) const;
 
  private:
   std::uint8_t& Contact(int i, int j) { return contacts_[i * kWorldCapacity + j]; }
@@ -78,6 +95,8 @@ class World {
   void ReleaseTiesTo(GameObject& gone);
 
   int count_ = 0;
+  int width_ = kScreenWidth;
+  int height_ = kScreenHeight;
   std::unique_ptr<GameObject> objects_[kWorldCapacity];
   std::vector<std::uint8_t> contacts_;
   std::vector<Vec2> savedVelocities_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/ByteOrder.h"
+
 namespace qv {
 
 void Channel::SetChannelVolume(int v) {
@@ -43,8 +45,7 @@ void Voice::MixFrame(int outputRate, bool stereo, std::int32_t* left, std::int32
   if (is8Bit) {
     s = (static_cast<std::int32_t>(data[index]) - 128) * 256;
   } else {
-    const std::uint8_t* p = data + index * 2;
-    s = static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
+    s = static_cast<std::int16_t>(ReadLe16(data + index * 2));
   }
   if (!stereo) {
     *left += s * effective;

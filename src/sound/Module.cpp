@@ -1,6 +1,7 @@
 #include "sound/Module.h"
 
 #include "sound/Sample.h"
+#include "util/ByteOrder.h"
 
 namespace qv {
 namespace {
@@ -18,8 +19,7 @@ int PatternCountOf(const std::uint8_t* data) {
 }
 
 std::size_t SampleBytesOf(const std::uint8_t* data, int s) {
-  const std::uint8_t* header = data + 20 + 30 * static_cast<std::size_t>(s - 1);
-  return 2u * static_cast<std::size_t>((header[22] << 8) | header[23]);
+  return 2u * ReadModSample(data, s).words;
 }
 
 }  // namespace
@@ -27,6 +27,11 @@ std::size_t SampleBytesOf(const std::uint8_t* data, int s) {
 int ModSongLength(const std::uint8_t* data) {
   const int length = data[kModSongLengthOffset];
   return length > 128 ? 128 : length;
+}
+
+ModSampleRecord ReadModSample(const std::uint8_t* data, int s) {
+  const std::uint8_t* h = data + 20 + 30 * static_cast<std::size_t>(s - 1);
+  return {ReadBe16(h + 22), h[24] & 0x0F, h[25], ReadBe16(h + 26), ReadBe16(h + 28)};
 }
 
 int Module::PatternCount() const {

@@ -40,4 +40,15 @@ class Module {
 // Song length clamped to the order table (1..128), from the header of data.
 int ModSongLength(const std::uint8_t* data);
 
+// The 30-byte record of sample s (1..31) in the header of data: name, then
+// length, finetune, volume, loop start and loop length (lengths in words).
+struct ModSampleRecord {
+  std::size_t words;
+  int finetune;
+  int volume;
+  std::size_t loopStartWords;
+  std::size_t loopWords;
+};
+ModSampleRecord ReadModSample(const std::uint8_t* data, int s);
+
 }  // namespace qv

@@ -61,17 +61,17 @@ void MusicPlayer::Begin(const Module& module) {
       patterns + static_cast<std::size_t>(module.PatternCount()) * kModPatternSize;
   samples[0] = ModSampleInfo{};
   for (int s = 1; s <= kModSampleCount; ++s) {
-    const std::uint8_t* h = song + 20 + 30 * (s - 1);
+    const ModSampleRecord r = ReadModSample(song, s);
     ModSampleInfo& info = samples[s];
     info = ModSampleInfo{};
-    const std::uint64_t words = static_cast<std::uint64_t>((h[22] << 8) | h[23]);
+    const std::uint64_t words = r.words;
     if (words == 0) continue;
-    const std::uint64_t loopWords = static_cast<std::uint64_t>((h[28] << 8) | h[29]);
+    const std::uint64_t loopWords = r.loopWords;
     info.length = (2 * words) << 16;
-    info.loopStart = (2 * static_cast<std::uint64_t>((h[26] << 8) | h[27])) << 16;
+    info.loopStart = (2 * static_cast<std::uint64_t>(r.loopStartWords)) << 16;
     info.loopLength = loopWords > 1 ? (2 * loopWords) << 16 : 0;
-    info.finetune = h[24] & 0x0F;
-    info.volume = h[25];
+    info.finetune = r.finetune;
+    info.volume = r.volume;
     info.data = sampleData;
     sampleData += 2 * words;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "util/ByteOrder.h"
 #include "util/FileStream.h"
 #include "util/Folders.h"
 
@@ -14,21 +15,12 @@ constexpr std::size_t kPcmFormatSize = 16;
 constexpr std::size_t kAdpcmFormatSize = 22 + 4 * kAdpcmCoefficientCount;
 constexpr std::size_t kAdpcmBlockHeader = 7;
 
-std::uint16_t U16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-std::uint32_t U32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 bool TagIs(const std::uint8_t* p, const char* tag) {
   return std::memcmp(p, tag, 4) == 0;
 }
 
 void PutSample(std::vector<std::uint8_t>* out, int v) {
-  const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
-  out->push_back(static_cast<std::uint8_t>(u & 0xFF));
-  out->push_back(static_cast<std::uint8_t>(u >> 8));
+  AppendLe16(*out, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
 }
 
 }  // namespace
@@ -95,17 +87,17 @@ bool Sample::LoadWavBytes(const std::uint8_t* bytes, std::size_t size) {
   // The RIFF tag, its size and the WAVE tag are skipped unread.
   std::size_t pos = 12;
   if (!TagIs(bytes + pos, "fmt ")) return false;
-  const std::size_t formatSize = U32(bytes + pos + 4);
+  const std::size_t formatSize = ReadLe32(bytes + pos + 4);
   pos += 8;
   // The format chunk is read by its own size, never beyond it.
   if (formatSize < kPcmFormatSize || formatSize > size - pos) return false;
   const std::uint8_t* format = bytes + pos;
-  const int channels = U16(format + 2);
-  const int bits = U16(format + 14);
+  const int channels = ReadLe16(format + 2);
+  const int bits = ReadLe16(format + 14);
   if (channels != 1 || (bits != 4 && bits != 8 && bits != 16)) return false;
   if (bits == 4) {
     if (formatSize < kAdpcmFormatSize) return false;
-    if (U16(format) != 2 || U16(format + 20) != kAdpcmCoefficientCount) return false;
+    if (ReadLe16(format) != 2 || ReadLe16(format + 20) != kAdpcmCoefficientCount) return false;
   }
   pos += formatSize + (formatSize & 1);
 
@@ -113,7 +105,7 @@ bool Sample::LoadWavBytes(const std::uint8_t* bytes, std::size_t size) {
   std::size_t dataSize = 0;
   for (;;) {
     if (pos > size || size - pos < 8) return false;
-    const std::size_t chunkSize = U32(bytes + pos + 4);
+    const std::size_t chunkSize = ReadLe32(bytes + pos + 4);
     const bool isData = TagIs(bytes + pos, "data");
     pos += 8;
     if (isData) {
@@ -123,7 +115,7 @@ bool Sample::LoadWavBytes(const std::uint8_t* bytes, std::size_t size) {
     if (chunkSize > size - pos) return false;
     pos += chunkSize + (chunkSize & 1);
   }
-  const std::uint32_t fileRate = U32(format + 4);
+  const std::uint32_t fileRate = ReadLe32(format + 4);
   if (dataSize == 0 || dataSize > size - pos) return false;
   if (fileRate == 0 || fileRate > 1000000) return false;
   rate = static_cast<int>(fileRate);
@@ -139,17 +131,17 @@ bool Sample::LoadWavBytes(const std::uint8_t* bytes, std::size_t size) {
     is8Bit = 0;
     sampleCount = static_cast<int>(dataSize / 2);
   } else {
-    adpcm.formatTag = U16(format);
-    adpcm.channels = U16(format + 2);
-    adpcm.samplesPerSecond = U32(format + 4);
-    adpcm.averageBytesPerSecond = U32(format + 8);
-    adpcm.blockAlign = U16(format + 12);
-    adpcm.bitsPerSample = U16(format + 14);
-    adpcm.samplesPerBlock = U16(format + 18);
-    adpcm.coefficientCount = U16(format + 20);
+    adpcm.formatTag = ReadLe16(format);
+    adpcm.channels = ReadLe16(format + 2);
+    adpcm.samplesPerSecond = ReadLe32(format + 4);
+    adpcm.averageBytesPerSecond = ReadLe32(format + 8);
+    adpcm.blockAlign = ReadLe16(format + 12);
+    adpcm.bitsPerSample = ReadLe16(format + 14);
+    adpcm.samplesPerBlock = ReadLe16(format + 18);
+    adpcm.coefficientCount = ReadLe16(format + 20);
     for (int i = 0; i < kAdpcmCoefficientCount; ++i) {
-      adpcm.coefficients[i][0] = static_cast<std::int16_t>(U16(format + 22 + 4 * i));
-      adpcm.coefficients[i][1] = static_cast<std::int16_t>(U16(format + 24 + 4 * i));
+      adpcm.coefficients[i][0] = static_cast<std::int16_t>(ReadLe16(format + 22 + 4 * i));
+      adpcm.coefficients[i][1] = static_cast<std::int16_t>(ReadLe16(format + 24 + 4 * i));
     }
     if (!DecodeAdpcm(pcm, dataSize)) {
       Clear();
@@ -178,9 +170,9 @@ bool Sample::DecodeAdpcm(const std::uint8_t* bytes, std::size_t size) {
     AdpcmState& s = state[0];
     s.predictor = block[0];
     if (s.predictor >= kAdpcmCoefficientCount) return false;
-    s.delta = U16(block + 1);
-    s.sample1 = static_cast<std::int16_t>(U16(block + 3));
-    s.sample2 = static_cast<std::int16_t>(U16(block + 5));
+    s.delta = ReadLe16(block + 1);
+    s.sample1 = static_cast<std::int16_t>(ReadLe16(block + 3));
+    s.sample2 = static_cast<std::int16_t>(ReadLe16(block + 5));
     PutSample(&out, s.sample2);
     PutSample(&out, s.sample1);
     const std::int16_t* c = adpcm.coefficients[s.predictor];

@@ -4,47 +4,55 @@
 #include <climits>
 
 #include "sound/Sample.h"
+#include "util/ByteOrder.h"
 #include "util/FileStream.h"
 
 namespace qv {
 namespace {
 
-void Put16(std::vector<std::uint8_t>* out, unsigned v) {
-  out->push_back(static_cast<std::uint8_t>(v & 0xFF));
-  out->push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+void PutChunkHeader(std::vector<std::uint8_t>& out, const char* tag, std::uint32_t size) {
+  out.insert(out.end(), tag, tag + 4);
+  AppendLe32(out, size);
 }
-void Put32(std::vector<std::uint8_t>* out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
+
+struct WaveFormat {
+  std::uint16_t tag;
+  int channels;
+  int rate;
+  int bytesPerSecond;
+  int blockAlign;
+  int bits;
+};
+
+// The RIFF header and the fields every fmt chunk starts with; fmtSize also
+// counts the extra fields the caller appends.
+void StartWave(std::vector<std::uint8_t>& out, std::uint32_t fmtSize, const WaveFormat& f) {
+  PutChunkHeader(out, "RIFF", 0);
+  out.insert(out.end(), {'W', 'A', 'V', 'E'});
+  PutChunkHeader(out, "fmt ", fmtSize);
+  AppendLe16(out, f.tag);
+  AppendLe16(out, static_cast<std::uint16_t>(f.channels));
+  AppendLe32(out, static_cast<std::uint32_t>(f.rate));
+  AppendLe32(out, static_cast<std::uint32_t>(f.bytesPerSecond));
+  AppendLe16(out, static_cast<std::uint16_t>(f.blockAlign));
+  AppendLe16(out, static_cast<std::uint16_t>(f.bits));
 }
-void PutTag(std::vector<std::uint8_t>* out, const char* tag) {
-  for (int i = 0; i < 4; ++i) out->push_back(static_cast<std::uint8_t>(tag[i]));
-}
-void SetRiffSize(std::vector<std::uint8_t>* out) {
-  const auto size = static_cast<std::uint32_t>(out->size() - 8);
-  for (int i = 0; i < 4; ++i) (*out)[4 + static_cast<std::size_t>(i)] = (size >> (8 * i)) & 0xFF;
+
+// The data chunk, then the RIFF size now that the file is whole.
+void FinishWave(std::vector<std::uint8_t>& out, const std::uint8_t* data, std::size_t bytes,
+                bool padOdd) {
+  PutChunkHeader(out, "data", static_cast<std::uint32_t>(bytes));
+  out.insert(out.end(), data, data + bytes);
+  if (padOdd && (bytes & 1)) out.push_back(0);
+  WriteLe32(out.data() + 4, static_cast<std::uint32_t>(out.size() - 8));
 }
 
 std::vector<std::uint8_t> PcmWav(int rate, int channels, int bits, const std::uint8_t* data,
                                  std::size_t bytes) {
   std::vector<std::uint8_t> out;
   const int align = channels * bits / 8;
-  PutTag(&out, "RIFF");
-  Put32(&out, 0);
-  PutTag(&out, "WAVE");
-  PutTag(&out, "fmt ");
-  Put32(&out, 16);
-  Put16(&out, 1);
-  Put16(&out, static_cast<unsigned>(channels));
-  Put32(&out, static_cast<std::uint32_t>(rate));
-  Put32(&out, static_cast<std::uint32_t>(rate * align));
-  Put16(&out, static_cast<unsigned>(align));
-  Put16(&out, static_cast<unsigned>(bits));
-  PutTag(&out, "data");
-  Put32(&out, static_cast<std::uint32_t>(bytes));
-  out.insert(out.end(), data, data + bytes);
-  if (bytes & 1) out.push_back(0);
-  SetRiffSize(&out);
+  StartWave(out, 16, {1, channels, rate, rate * align, align, bits});
+  FinishWave(out, data, bytes, true);
   return out;
 }
 
@@ -65,12 +73,9 @@ long long EncodeBlock(const std::int16_t* s, int count, int predictor,
   for (int i = 2; i < std::min(count, 6); ++i) initial += std::abs(s[i] - s[i - 1]);
   state.delta = static_cast<std::uint16_t>(std::clamp(initial / 4, 16, 32767));
   out->push_back(static_cast<std::uint8_t>(predictor));
-  out->push_back(static_cast<std::uint8_t>(state.delta & 0xFF));
-  out->push_back(static_cast<std::uint8_t>(state.delta >> 8));
-  out->push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(state.sample1) & 0xFF));
-  out->push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(state.sample1) >> 8));
-  out->push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(state.sample2) & 0xFF));
-  out->push_back(static_cast<std::uint8_t>(static_cast<std::uint16_t>(state.sample2) >> 8));
+  AppendLe16(*out, state.delta);
+  AppendLe16(*out, static_cast<std::uint16_t>(state.sample1));
+  AppendLe16(*out, static_cast<std::uint16_t>(state.sample2));
   long long error = 0;
   int pending = -1;
   for (int i = 2; i < count; ++i) {
@@ -102,7 +107,7 @@ std::vector<std::uint8_t> MakePcmWav16(int rate, int channels,
                                        const std::vector<std::int16_t>& samples) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(samples.size() * 2);
-  for (std::int16_t v : samples) Put16(&bytes, static_cast<std::uint16_t>(v));
+  for (std::int16_t v : samples) AppendLe16(bytes, static_cast<std::uint16_t>(v));
   return PcmWav(rate, channels, 16, bytes.data(), bytes.size());
 }
 
@@ -139,31 +144,17 @@ std::vector<std::uint8_t> MakeAdpcmWav(int rate, int blockAlign,
   }
 
   std::vector<std::uint8_t> out;
-  PutTag(&out, "RIFF");
-  Put32(&out, 0);
-  PutTag(&out, "WAVE");
-  PutTag(&out, "fmt ");
-  Put32(&out, 50);
-  Put16(&out, 2);
-  Put16(&out, 1);
-  Put32(&out, static_cast<std::uint32_t>(rate));
-  Put32(&out, static_cast<std::uint32_t>(rate * blockAlign / perBlock));
-  Put16(&out, static_cast<unsigned>(blockAlign));
-  Put16(&out, 4);
-  Put16(&out, 32);
-  Put16(&out, static_cast<unsigned>(perBlock));
-  Put16(&out, kAdpcmCoefficientCount);
+  StartWave(out, 50, {2, 1, rate, rate * blockAlign / perBlock, blockAlign, 4});
+  AppendLe16(out, 32);
+  AppendLe16(out, static_cast<std::uint16_t>(perBlock));
+  AppendLe16(out, kAdpcmCoefficientCount);
   for (const auto& pair : kAdpcmStandardCoefficients) {
-    Put16(&out, static_cast<std::uint16_t>(pair[0]));
-    Put16(&out, static_cast<std::uint16_t>(pair[1]));
+    AppendLe16(out, static_cast<std::uint16_t>(pair[0]));
+    AppendLe16(out, static_cast<std::uint16_t>(pair[1]));
   }
-  PutTag(&out, "fact");
-  Put32(&out, 4);
-  Put32(&out, static_cast<std::uint32_t>(padded.size()));
-  PutTag(&out, "data");
-  Put32(&out, static_cast<std::uint32_t>(data.size()));
-  out.insert(out.end(), data.begin(), data.end());
-  SetRiffSize(&out);
+  PutChunkHeader(out, "fact", 4);
+  AppendLe32(out, static_cast<std::uint32_t>(padded.size()));
+  FinishWave(out, data.data(), data.size(), false);
   return out;
 }
 

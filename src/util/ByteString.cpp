@@ -118,8 +118,4 @@ int ToWide(const char* text, char** out) {
   return 0;
 }
 
-int ToNarrow(const char* wideText, char** out) {
-  return ToWide(wideText, out);
-}
-
 }  // namespace qv

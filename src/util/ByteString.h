@@ -38,9 +38,8 @@ class ByteString {
   char* buffer_ = nullptr;
 };
 
-// Identity conversions: this platform's file interface takes 8-bit names.
+// Identity conversion: this platform's file interface takes 8-bit names.
 // The result comes from AllocBuffer (free with FreeBuffer); null text gives null.
 int ToWide(const char* text, char** out);
-int ToNarrow(const char* wideText, char** out);
 
 }  // namespace qv

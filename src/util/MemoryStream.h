@@ -24,7 +24,6 @@ class MemoryStream : public Stream {
   bool VerifyChecksum(std::uint32_t) override { return true; }
 
   void LimitWrites(int limit) { writeLimit_ = limit; }
-  void Rewind() { pos_ = 0; }
   int Position() const { return pos_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   std::vector<std::uint8_t>& Bytes() { return bytes_; }

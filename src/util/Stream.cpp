@@ -1,21 +1,19 @@
 #include "util/Stream.h"
 
+#include "util/ByteOrder.h"
+
 namespace qv {
 
 int Stream::WriteLong(std::int32_t value) {
-  auto u = static_cast<std::uint32_t>(value);
-  std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                       static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+  std::uint8_t b[4];
+  WriteLe32(b, static_cast<std::uint32_t>(value));
   return Write(b, 4);
 }
 
 int Stream::ReadLong(std::int32_t* value) {
   std::uint8_t b[4] = {};
   int n = Read(b, 4);
-  if (n == 4) {
-    *value = static_cast<std::int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
-                                       (static_cast<std::uint32_t>(b[3]) << 24));
-  }
+  if (n == 4) *value = static_cast<std::int32_t>(ReadLe32(b));
   return n;
 }
 
@@ -28,15 +26,15 @@ int Stream::ReadByte(std::uint8_t* value) {
 }
 
 int Stream::WriteShort(std::int16_t value) {
-  auto u = static_cast<std::uint16_t>(value);
-  std::uint8_t b[2] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
+  std::uint8_t b[2];
+  WriteLe16(b, static_cast<std::uint16_t>(value));
   return Write(b, 2);
 }
 
 int Stream::ReadShort(std::uint16_t* value) {
   std::uint8_t b[2] = {};
   int n = Read(b, 2);
-  if (n == 2) *value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+  if (n == 2) *value = ReadLe16(b);
   return n;
 }
 

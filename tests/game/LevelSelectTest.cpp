@@ -59,10 +59,10 @@ class LevelSelectTest : public test::GameTest {
 
 TEST_F(LevelSelectTest, OpenLevelsAreBlackSolvedOnesMarkedTheRestGrey) {
   LevelSelectDialog& dialog = Open();
-  EXPECT_EQ(dialog.List().ItemCount(), kLevelRowCount);
+  EXPECT_EQ(dialog.List().RowCount(), kLevelRowCount);
   Tick(kLevelRowCount);
   for (int k = 1; k < dialog.List().VisibleRows(); ++k) {
-    SCOPED_TRACE(dialog.List().Item(k));
+    SCOPED_TRACE(dialog.List().Row(k));
     const bool open = k < 5;
     EXPECT_EQ(dialog.IsLevelLocked(k + 1), !open);
     if (open) {
@@ -77,20 +77,19 @@ TEST_F(LevelSelectTest, OpenLevelsAreBlackSolvedOnesMarkedTheRestGrey) {
 TEST_F(LevelSelectTest, TitlesArriveOnePerTickUpToTheirFirstLineBreak) {
   LevelSelectDialog& dialog = Open();
   EXPECT_EQ(dialog.TitlesLoaded(), 0);
-  EXPECT_STREQ(dialog.List().Item(0), "01. ");
-  EXPECT_STREQ(dialog.List().Item(kFirstUserSlot - 1), "My 01. ");
+  EXPECT_STREQ(dialog.List().Row(0), "01. ");
+  EXPECT_STREQ(dialog.List().Row(kFirstUserSlot - 1), "My 01. ");
   ByteString text;
   ASSERT_TRUE(ReadPuzzleText(PuzzlePath(1).CStr(), &text));
   ASSERT_NE(std::string(text.Text()).find('\n'), std::string::npos);
   Tick();
   EXPECT_EQ(dialog.TitlesLoaded(), 1);
-  EXPECT_EQ(std::string(dialog.List().Item(0)),
-            "01. " + std::string(FirstLine(text.CStr()).Text()));
-  EXPECT_EQ(std::string(dialog.List().Item(0)).find('\n'), std::string::npos);
-  EXPECT_STREQ(dialog.List().Item(1), "02. ");
+  EXPECT_EQ(std::string(dialog.List().Row(0)), "01. " + std::string(FirstLine(text.CStr()).Text()));
+  EXPECT_EQ(std::string(dialog.List().Row(0)).find('\n'), std::string::npos);
+  EXPECT_STREQ(dialog.List().Row(1), "02. ");
   Tick();
   EXPECT_EQ(dialog.TitlesLoaded(), 2);
-  EXPECT_STRNE(dialog.List().Item(1), "02. ");
+  EXPECT_STRNE(dialog.List().Row(1), "02. ");
 }
 
 TEST_F(LevelSelectTest, SelectStartsOnlyOpenLevels) {

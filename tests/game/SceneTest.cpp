@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/SceneRenderer.h"
 #include "gfx/Display.h"
 #include "gfx/Surface.h"
@@ -43,8 +45,13 @@ TEST(SceneTest, BackgroundFollowsTheLevelWhenRunning) {
 TEST(SceneTest, StopReturnsToExactlyTheStateTheRunStartedFrom) {
   Scene scene;
   test::BuildBallScene(scene.GetWorld());
-  // On a board every part stands still when Start is pressed.
-  for (int i = 0; i < scene.GetWorld().Count(); ++i) scene.GetWorld().At(i)->velocity = Vec2();
+  // On a board every part stands still when Start is pressed, where it was
+  // put.
+  for (int i = 0; i < scene.GetWorld().Count(); ++i) {
+    GameObject* o = scene.GetWorld().At(i);
+    o->velocity = Vec2();
+    o->prevBox = o->box;
+  }
   scene.GetPuzzle().textLoaded = ByteString("Title\nTask");
   const std::uint64_t before = StateHash(scene.GetWorld());
   Surface screen;
@@ -66,6 +73,32 @@ TEST(SceneTest, StopReturnsToExactlyTheStateTheRunStartedFrom) {
   ASSERT_TRUE(scene.Start());
   for (int t = 0; t < 50; ++t) scene.Tick(screen);
   EXPECT_EQ(StateHash(scene.GetWorld()), after50);
+}
+
+// The editor leaves state no file holds (previous boxes of parts moved by
+// hand, speeds, animation frames); the first run must still go exactly like
+// every replay.
+TEST(SceneTest, TheFirstRunGoesLikeEveryReplay) {
+  Scene scene;
+  test::BuildBallScene(scene.GetWorld());
+  for (int i = 0; i < scene.GetWorld().Count(); ++i) {
+    GameObject* o = scene.GetWorld().At(i);
+    o->SetPosition(o->box.x + 2, o->box.y);  // moved by hand: prevBox is stale
+  }
+  Surface screen;
+  screen.Create(kScreenWidth, kScreenHeight);
+  auto run = [&] {
+    std::vector<std::uint64_t> hashes;
+    EXPECT_TRUE(scene.Start());
+    for (int t = 0; t < 60; ++t) {
+      scene.Tick(screen);
+      hashes.push_back(StateHash(scene.GetWorld()));
+    }
+    scene.Stop();
+    return hashes;
+  };
+  const std::vector<std::uint64_t> first = run();
+  EXPECT_EQ(run(), first);
 }
 
 TEST(SceneTest, LevelNumberComesFromTheFileName) {

@@ -20,8 +20,8 @@ class TextPagesTest : public test::UiTest {};
 // the wrapped lines are joined again.
 std::vector<std::string> Paragraphs(const TextView& view) {
   std::vector<std::string> paragraphs;
-  for (int i = 0; i < view.LineCount(); ++i) {
-    const std::string line = view.Line(i);
+  for (int i = 0; i < view.RowCount(); ++i) {
+    const std::string line = view.Row(i);
     if (line.rfind("  ", 0) == 0) {
       paragraphs.push_back(line.substr(line.find_first_not_of(' ')));
     } else if (!paragraphs.empty()) {
@@ -77,7 +77,7 @@ TEST_F(TextPagesTest, HelpListsEveryPartInOrderThenTheKeys) {
   EXPECT_EQ(found, std::vector<std::string>(std::begin(titles), std::end(titles)));
   // Each part has advice after its title, and nothing is cut off.
   ASSERT_EQ(paragraphs.size(), 2 * found.size());
-  EXPECT_LT(help.View().LineCount(), kMaxTextLines);
+  EXPECT_LT(help.View().RowCount(), kMaxRows);
   EXPECT_NE(paragraphs.back().find("Ctrl+Q quits."), std::string::npos);
 }
 

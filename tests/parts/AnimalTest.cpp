@@ -172,14 +172,9 @@ TEST(AnimalTest, FoxCatchesTheRabbitAndTheScreenEdgeCountsAsEscape) {
   World w;
   Rabbit* rabbit = RabbitAt(w, 200, 100);
   HookBody* fox = AddTo<HookBody>(w, UnitBox(0, 0, 10, 10), false, kKindFox);
-  Surface screen(0, 16);
-  screen.Create(240, 320);
-  Surface* previous = BackBuffer();
-  SetBackBuffer(&screen);
   EXPECT_FALSE(rabbit->IsTargetMet(kRabbitGoalRunAway));
   rabbit->box.y = Fixed(642);
   EXPECT_TRUE(rabbit->IsTargetMet(kRabbitGoalRunAway));
-  SetBackBuffer(previous);
   rabbit->OnEvent(kEventContact, fox, &kPoint);
   EXPECT_TRUE(rabbit->IsRemoved());
 }

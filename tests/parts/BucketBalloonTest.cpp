@@ -60,16 +60,14 @@ TEST(Bucket, TakesThreeTennisBallsOrAFootballFirstAndWeighsWhatItHolds) {
   EXPECT_FALSE(after[2].IsInBucket());
 }
 
-TEST(Bucket, DrawsHeldBallsOnTheirSeats) {
-  Surface screen;
-  screen.Create(240, 320);
+TEST(Bucket, SeatsHeldBallsEachTick) {
   Bucket bucket;
   bucket.SetPosition(Fixed(100), Fixed(100));
   Football foot;
   TennisBall tennis[2];
   Touch(bucket, foot, 2);
   for (TennisBall& t : tennis) Touch(bucket, t, 2);
-  bucket.Draw(screen);
+  bucket.AdvanceFrame();
   EXPECT_EQ(Vec2(foot.box.x, foot.box.y), Vec2(Fixed(104), Fixed(90)));
   EXPECT_EQ(Vec2(tennis[0].box.x, tennis[0].box.y), Vec2(Fixed(116), Fixed(104)));
   EXPECT_EQ(Vec2(tennis[1].box.x, tennis[1].box.y), Vec2(Fixed(111), Fixed(96)));
@@ -139,15 +137,13 @@ TEST(Balloon, LiftsSlightlyMoreThanItsWeightAndFliesOffAboveTheScreen) {
 }
 
 TEST(Balloon, SwaysThroughItsFramesAndBack) {
-  Surface screen;
-  screen.Create(240, 320);
   Balloon balloon;
-  for (int i = 0; i < 51; ++i) balloon.Draw(screen);
+  for (int i = 0; i < 51; ++i) balloon.AdvanceFrame();
   EXPECT_EQ(balloon.frame.ToInt(), 9);
   EXPECT_EQ(balloon.animDirection, 1);
-  balloon.Draw(screen);
+  balloon.AdvanceFrame();
   EXPECT_EQ(balloon.animDirection, -1);
-  for (int i = 0; i < 47; ++i) balloon.Draw(screen);
+  for (int i = 0; i < 47; ++i) balloon.AdvanceFrame();
   EXPECT_EQ(balloon.frame, Fixed(0));
   EXPECT_EQ(balloon.animDirection, 1);
 }

@@ -98,9 +98,8 @@ TEST(DriveTrainTest, CageSpinFollowsItsOrientationAndAnimatesPerTick) {
   EXPECT_EQ(cage.GetSpin(), 1);
   cage.SetOrientation(1);
   EXPECT_EQ(cage.GetSpin(), 2);
-  Surface s(0, 16);
   for (int tick = 1; tick <= 12; ++tick) {
-    cage.Draw(s);
+    cage.AdvanceFrame();
     EXPECT_EQ(cage.frame, Fixed(tick % 12)) << "frame 12 is never shown";
   }
   // The axle hook mirrors with the cage.

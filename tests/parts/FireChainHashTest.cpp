@@ -59,7 +59,7 @@ class FireChain {
 };
 
 // The recorded state after 200 ticks; change it only on purpose.
-constexpr std::uint64_t kFireChainHashAt200 = 0x7492f8d9a80f3a18;
+constexpr std::uint64_t kFireChainHashAt200 = 0x0a3e4ecefa9b1af4;
 
 TEST(Determinism, PistolShotBombChainAndCandleBurningARopeAfter200Ticks) {
   FireChain chain;

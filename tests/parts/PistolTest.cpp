@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "parts/Bucket.h"
 #include "parts/Bullet.h"
 #include "parts/PartScene.h"
 #include "parts/Pistol.h"
 #include "physics/Rope.h"
+#include "physics/RopeBlock.h"
 
 namespace qv {
 namespace {
@@ -99,6 +101,35 @@ TEST(Pistol, TheTriggerHookSitsAtItsFramePixelMirroredWhenTurned) {
   EXPECT_FALSE(pistol.AttachRope(1, &end));
   EXPECT_TRUE(pistol.AttachRope(0, &end));
   EXPECT_EQ(end.mode, kRopeModeTie);
+}
+
+// A bucket falls on the rope tied over a pulley to the trigger. The rope
+// crosses the muzzle, so the new bullet's box lies across it from the start;
+// it cuts the rope in the sub-step after the shot, its first of its own.
+TEST(Bullet, ARopeAcrossTheMuzzleIsCutInTheSubStepAfterTheShot) {
+  Scene scene;
+  Pistol* pistol = scene.Add<Pistol>(100, 300);  // hook (118, 316), fires right
+  pistol->orientation = 1;
+  auto* pulley = scene.Add<RopeBlock>(207, 299);  // hook (220, 314)
+  auto* bucket = scene.Add<Bucket>(202, 350);
+  auto rope = std::make_unique<Rope>();
+  for (GameObject* o : {static_cast<GameObject*>(bucket), static_cast<GameObject*>(pulley),
+                        static_cast<GameObject*>(pistol)}) {
+    rope->AddEnd(o, 0);
+  }
+  rope->OnPlaced(0);
+  scene.Put(std::move(rope));
+  int subSteps = 0;
+  while (pistol->loaded && subSteps < 100) {
+    scene.SubSteps(1);
+    ++subSteps;
+  }
+  ASSERT_FALSE(pistol->loaded);
+  EXPECT_EQ(CountKind(scene.world, kKindBullet), 1);
+  EXPECT_EQ(CountKind(scene.world, kKindRope), 1);
+  scene.SubSteps(1);
+  EXPECT_EQ(CountKind(scene.world, kKindRope), 2);
+  EXPECT_EQ(CountKind(scene.world, kKindRopeKnot), 2);
 }
 
 TEST(Bullet, FliesLevelAtRaw300PerSubStepAndOnPastTheScreen) {

@@ -58,23 +58,21 @@ TEST(BallTest, RoundShape) {
 }
 
 TEST(BallTest, SpinFollowsHorizontalSpeedAndWraps) {
-  Surface screen(kFormatDirect565, 16);
-  screen.Create(240, 320);
   TennisBall ball;
   ball.LoadImages();
-  ball.Draw(screen);
+  ball.AdvanceFrame();
   EXPECT_EQ(ball.spinFrame, Fixed());
   ball.velocity.x = Fixed(10);
-  ball.Draw(screen);
-  EXPECT_EQ(ball.spinFrame.Raw(), 50);  // 0.1953125 per drawn tick
+  ball.AdvanceFrame();
+  EXPECT_EQ(ball.spinFrame.Raw(), 50);  // 0.1953125 per tick
   ball.spinFrame = Fixed::FromRaw(9 * 256 - 10);
-  ball.Draw(screen);
+  ball.AdvanceFrame();
   EXPECT_EQ(ball.spinFrame, Fixed());
   ball.velocity.x = Fixed(-10);
-  ball.Draw(screen);
+  ball.AdvanceFrame();
   EXPECT_EQ(ball.spinFrame, Fixed(8));
   ball.SetInBucket(true);
-  ball.Draw(screen);
+  ball.AdvanceFrame();
   EXPECT_EQ(ball.spinFrame, Fixed(8));
 }
 
@@ -112,17 +110,25 @@ TEST(BallTest, LeverKickOnlyWhenOverlapping) {
   EXPECT_EQ(ball.velocity, Vec2(Fixed::FromRaw(-2160), Fixed::FromRaw(-15180)));
 }
 
-TEST(BallTest, LeavingTheScreen) {
-  Surface screen(kFormatDirect565, 16);
-  screen.Create(240, 320);
-  Surface* previous = BackBuffer();
-  SetBackBuffer(&screen);
-  TennisBall ball;
-  ball.SetPosition(Fixed(10), Fixed(642));
-  EXPECT_TRUE(ball.IsTargetMet(kBallGoalLeaveScreen));
-  ball.SetPosition(Fixed(10), Fixed(640));
-  EXPECT_FALSE(ball.IsTargetMet(kBallGoalLeaveScreen));
-  SetBackBuffer(previous);
+// The top's pixel row (y halved, truncated) past the world's height; a
+// ball outside a world measures against the handheld's 320 rows.
+TEST(BallTest, LeavingTheBottomOfItsWorldsScreen) {
+  struct Case {
+    int worldHeight;  // 0: no world
+    std::int32_t yRaw;
+    bool met;
+  } cases[] = {{0, 640 * 256, false},       {0, 640 * 256 + 1, false}, {0, 640 * 256 + 2, true},
+               {320, 640 * 256 + 1, false}, {320, 642 * 256, true},    {200, 400 * 256, false},
+               {200, 402 * 256, true},      {200, 640 * 256, true}};
+  for (const Case& c : cases) {
+    World world;
+    world.SetSize(240, c.worldHeight);
+    auto ball = std::make_unique<TennisBall>();
+    TennisBall* b = ball.get();
+    if (c.worldHeight > 0) world.Add(std::move(ball));
+    b->SetPosition(Fixed(10), Fixed::FromRaw(c.yRaw));
+    EXPECT_EQ(b->IsTargetMet(kBallGoalLeaveScreen), c.met) << c.worldHeight << " " << c.yRaw;
+  }
 }
 
 TEST(BallTest, HittingAnythingButFloorsMeetsGoalZero) {

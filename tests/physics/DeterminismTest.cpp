@@ -11,7 +11,7 @@ namespace {
 
 // The recorded state of the ball scene after 2000 ticks. Any change to the
 // simulation's arithmetic shows here; change the value only on purpose.
-constexpr std::uint64_t kBallSceneHashAt2000 = 0x546cc8407350f8c2;
+constexpr std::uint64_t kBallSceneHashAt2000 = 0xb774d8b6f2e16aa4;
 
 TEST(Determinism, BallsOnFloorsAndSlopesAfter2000Ticks) {
   World world;

@@ -77,7 +77,7 @@ struct Scene {
 
 // The recorded state of the scene after 600 ticks. Any change to the
 // simulation's arithmetic shows here; change the value only on purpose.
-constexpr std::uint64_t kRopeSceneHashAt600 = 0xf0f5d61d88073564;
+constexpr std::uint64_t kRopeSceneHashAt600 = 0xb975148098419a72;
 
 std::uint64_t RunScene(int ticks) {
   Scene s;

@@ -27,8 +27,10 @@ class Counter : public Probe {
     ++integrates;
     Probe::Integrate(dt);
   }
-  void Draw(Surface&) override { ++draws; }
-  int clears = 0, applies = 0, integrates = 0, draws = 0;
+  void AdvanceFrame() override { ++advances; }
+  void Draw(Surface&) const override { ++draws; }
+  int clears = 0, applies = 0, integrates = 0, advances = 0;
+  mutable int draws = 0;
 };
 
 TEST(WorldTest, AddRefusesNullAndTheHundredAndFirst) {
@@ -244,8 +246,9 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   EXPECT_EQ(live->clears, 3);
   EXPECT_EQ(live->applies, 3);
   EXPECT_EQ(live->integrates, 3);
+  EXPECT_EQ(live->advances, 1);
   EXPECT_EQ(live->draws, 1);
-  EXPECT_EQ(gone->clears + gone->applies + gone->integrates + gone->draws, 0);
+  EXPECT_EQ(gone->clears + gone->applies + gone->integrates + gone->advances + gone->draws, 0);
   EXPECT_EQ(world.StaticObjectAt(Fixed(205), Fixed(5)), gone);
   EXPECT_EQ(world.StaticObjectAt(Fixed(5), Fixed(5)), nullptr);
 
@@ -255,6 +258,31 @@ TEST(WorldTest, RemovedObjectsSitOutTheStepButHearBroadcasts) {
   world.BroadcastEventExcept(kEventCut, nullptr, gone, nullptr);
   EXPECT_EQ(live->events.size(), 1u);
   EXPECT_EQ(gone->events.size(), 1u);
+}
+
+// What a part adds while the parts act (a bullet, a cut rope's knots) sits
+// out that loop: the fields push it, and it collides and moves from then on.
+TEST(WorldTest, AnObjectAddedWhileThePartsActJoinsFromTheNextLoop) {
+  class Spawner : public Probe {
+   public:
+    using Probe::Probe;
+    void ApplyForces(Fixed) override {
+      if (spawned == nullptr) spawned = Make<Counter>(*world, BoxAt(0, 0, 10, 10));
+    }
+    Counter* spawned = nullptr;
+  };
+  World world;
+  world.SetUpNew();
+  auto* spawner = Make<Spawner>(world, BoxAt(100, 0, 10, 10));
+  world.SubStep(kTimeStep);
+  Counter* added = spawner->spawned;
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->applies, 0);
+  EXPECT_EQ(added->integrates, 1);
+  EXPECT_GT(added->velocity.y, Fixed()) << "gravity pulled it in the same sub-step";
+  world.SubStep(kTimeStep);
+  EXPECT_EQ(added->applies, 1);
+  EXPECT_EQ(added->clears, 1);
 }
 
 TEST(WorldTest, FieldsActAfterTheParts) {

@@ -30,7 +30,7 @@ class ControlsTest : public test::UiTest {
 
 std::vector<std::string> Lines(const TextView& view) {
   std::vector<std::string> lines;
-  for (int i = 0; i < view.LineCount(); ++i) lines.push_back(view.Line(i));
+  for (int i = 0; i < view.RowCount(); ++i) lines.push_back(view.Row(i));
   return lines;
 }
 
@@ -85,16 +85,16 @@ TEST_F(ControlsTest, AFocusedButtonEatsEveryKeyAndOnlyEnterAndStartClickIt) {
 TEST_F(ControlsTest, AHeldArrowScrollsOneLinePerTickToTheEnd) {
   TextView view(&page_, 0);
   view.SetRect(10, 10, 100, 42);  // three rows of 14
-  ASSERT_EQ(view.VisibleLines(), 3);
+  ASSERT_EQ(view.VisibleRows(), 3);
   for (int i = 0; i < 10; ++i) view.AddLine("line", 0);
   const Box down = view.Bar().DownArrow()->GetRect();
   const int x = down.x.ToInt() + 2, y = down.y.ToInt() + 2;
   root_.OnStylus(x, y, kStylusPress);
-  EXPECT_EQ(view.FirstLine(), 1);
+  EXPECT_EQ(view.FirstRow(), 1);
   std::vector<int> seen;
   for (int tick = 0; tick < 8; ++tick) {
     view.Draw();
-    seen.push_back(view.FirstLine());
+    seen.push_back(view.FirstRow());
   }
   EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 7, 7}));
   EXPECT_EQ(view.Bar().Position(), 7);
@@ -102,7 +102,7 @@ TEST_F(ControlsTest, AHeldArrowScrollsOneLinePerTickToTheEnd) {
   const Box up = view.Bar().UpArrow()->GetRect();
   root_.OnStylus(up.x.ToInt() + 2, up.y.ToInt() + 2, kStylusPress);
   for (int tick = 0; tick < 10; ++tick) view.Draw();
-  EXPECT_EQ(view.FirstLine(), 0);
+  EXPECT_EQ(view.FirstRow(), 0);
   root_.OnStylus(up.x.ToInt() + 2, up.y.ToInt() + 2, kStylusRelease);
   EXPECT_TRUE(page_.sent.empty());
 }
@@ -111,11 +111,11 @@ TEST_F(ControlsTest, AShortTextShowsAllAndDoesNotScroll) {
   TextView view(&page_, 0);
   view.SetRect(10, 10, 100, 70);
   view.SetText("one two\nthree");
-  ASSERT_EQ(view.LineCount(), 2);
+  ASSERT_EQ(view.RowCount(), 2);
   root_.OnKey(kKeyDown, true);
-  EXPECT_EQ(view.FirstLine(), 0);
+  EXPECT_EQ(view.FirstRow(), 0);
   view.OnCommand(&view.Bar(), kCommandThumbDragged, 1, 0);
-  EXPECT_EQ(view.FirstLine(), 0);
+  EXPECT_EQ(view.FirstRow(), 0);
   EXPECT_EQ(view.Bar().Maximum(), 1);
   root_.OnKey(kKeyEnter, true);
   EXPECT_EQ(page_.sent, (std::vector<SentCommand>{{&view, kCommandEnter, 0, 0}}));
@@ -141,11 +141,11 @@ TEST_F(ControlsTest, TextWrapsToTheWidthLeftOfTheBarWithParagraphIndent) {
     EXPECT_EQ(Lines(view), c.lines) << c.text;
   }
   view.SetText(nullptr);
-  EXPECT_EQ(view.LineCount(), 0);
+  EXPECT_EQ(view.RowCount(), 0);
   std::string many;
   for (int i = 0; i < 250; ++i) many += "x\n";
   view.SetText(many.c_str());
-  EXPECT_EQ(view.LineCount(), kMaxTextLines);
+  EXPECT_EQ(view.RowCount(), kMaxRows);
 }
 
 TEST_F(ControlsTest, AMessageBoxSitsAtTheBottomSizedToItsText) {

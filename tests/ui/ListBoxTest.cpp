@@ -69,7 +69,7 @@ TEST_F(ListBoxTest, ATapSelectsTheRowUnderItAndSendsNothing) {
   root_.OnStylus(20, 100 + 3 * 14, kStylusPress);  // below the last row
   EXPECT_EQ(shortList.Selected(), 0);
   shortList.SetItem(5, "nothing there", false);
-  EXPECT_EQ(shortList.ItemCount(), 1);
+  EXPECT_EQ(shortList.RowCount(), 1);
 }
 
 TEST_F(ListBoxTest, DraggingTheThumbSelectsAndScrollsToTheRow) {

@@ -14,6 +14,7 @@
 #include "sound/Module.h"
 #include "sound/Sample.h"
 #include "sound/WavWriter.h"
+#include "util/ByteOrder.h"
 
 namespace {
 
@@ -102,10 +103,8 @@ int main(int argc, char** argv) {
   std::vector<std::uint8_t> wav;
   if (bits == 16) {
     std::vector<std::int16_t> s(pcm.size() / 2);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      s[i] =
-          static_cast<std::int16_t>(static_cast<std::uint16_t>(pcm[2 * i] | (pcm[2 * i + 1] << 8)));
-    }
+    for (std::size_t i = 0; i < s.size(); ++i)
+      s[i] = static_cast<std::int16_t>(qv::ReadLe16(&pcm[2 * i]));
     wav = qv::MakePcmWav16(mixer.OutputRate(), 1, s);
   } else {
     wav = qv::MakePcmWav8(mixer.OutputRate(), 1, pcm);

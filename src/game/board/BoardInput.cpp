@@ -100,14 +100,9 @@ void BoardScreen::StartKey() {
   if (scene.IsRunning()) {
     scene.Stop();
     ForgetWorld();
-  } else {
-    // A run from the board starts exactly as a run from the snapshot would:
-    // ropes measure their rest lengths from where things stand now.
-    World& world = GetWorld();
-    for (int i = 0; i < world.Count(); ++i) {
-      if (IsTie(world.At(i))) world.At(i)->OnPlaced(i);
-    }
-    scene.Start();
+  } else if (scene.Start()) {
+    // The run goes on from the snapshot: a world of its own.
+    ForgetWorld();
   }
 }
 

@@ -158,8 +158,8 @@ TEST_F(BoardEditorTest, TappingEmptyBoardOpensThePartsWindowAndTappingAPartItsOb
   GoalDialog* goals = Board().GoalWindow();
   ASSERT_NE(goals, nullptr);
   EXPECT_EQ(goals->Object(), bomb);
-  EXPECT_EQ(goals->List().ItemCount(), bomb->GetTargetCount());
-  EXPECT_STREQ(goals->List().Item(0), bomb->GetTargetName(0));
+  EXPECT_EQ(goals->List().RowCount(), bomb->GetTargetCount());
+  EXPECT_STREQ(goals->List().Row(0), bomb->GetTargetName(0));
   Press(kKeyStart);
   EXPECT_EQ(Board().GoalWindow(), nullptr);
   EXPECT_TRUE(bomb->IsTargetSet(0));
@@ -242,7 +242,7 @@ TEST_F(BoardEditorTest, WithTheKeysAloneABeltJoinsTwoWheelsWithinReach) {
 
 TEST_F(BoardEditorTest, StartLetsThingsFallAndStopPutsEverythingBack) {
   Put(kKindGroundBlock, 100, 250);
-  GameObject* ball = Put(kKindTennisBall, 105, 100);
+  const int ball = TheWorld().IndexOf(Put(kKindTennisBall, 105, 100));
   TakePart(kKindFootball, 20, 20);  // held at Start: added, as it fits
   const std::uint64_t before = StateHash(TheWorld());
   const int count = TheWorld().Count();
@@ -254,7 +254,7 @@ TEST_F(BoardEditorTest, StartLetsThingsFallAndStopPutsEverythingBack) {
   Tick(40);
   EXPECT_FALSE(Board().Buttons().IsVisible());
   EXPECT_NE(StateHash(TheWorld()), atStart);
-  EXPECT_GT(ball->GetBox().y, Fixed(210)) << "it fell";
+  EXPECT_GT(TheWorld().At(ball)->GetBox().y, Fixed(210)) << "it fell";
   Tap(50, 50);  // a tap stops the run
   EXPECT_FALSE(Board().IsRunning());
   EXPECT_EQ(StateHash(TheWorld()), atStart);
@@ -276,6 +276,9 @@ TEST_F(BoardEditorTest, APuzzleSavedToSlotThreeLoadsIntoAFreshBoardWhole) {
   TakePart(kKindRope, 120, 200);
   TapHook(*balloon);
   TapHook(*bucket);
+  // As any file holds it: a run starts from the puzzle's saved image, and a
+  // stop returns to it.
+  Press(kKeyStart, 2);
   const std::uint64_t built = StateHash(TheWorld());
   const int count = TheWorld().Count();
 
@@ -284,7 +287,7 @@ TEST_F(BoardEditorTest, APuzzleSavedToSlotThreeLoadsIntoAFreshBoardWhole) {
   UserPuzzleDialog* save = Board().FileDialog();
   ASSERT_NE(save, nullptr);
   EXPECT_TRUE(save->IsSaveMode());
-  EXPECT_STREQ(save->List().Item(2), "My  3. ");
+  EXPECT_STREQ(save->List().Row(2), "My  3. ");
   Press(kKeyDown, 2);
   Press(kKeyStart);
   EXPECT_EQ(Board().FileDialog(), nullptr);

@@ -105,7 +105,7 @@ TEST_F(ToolPopupsTest, LoadingGreysTheSlotsWithoutAReadableFileAndSavingNone) {
     for (int slot = 0; slot < kUserSlotCount; ++slot) {
       EXPECT_EQ(dialog.List().IsLocked(slot), !saveMode && slot != 2) << slot;
     }
-    EXPECT_STREQ(dialog.List().Item(9), "My 10. ");
+    EXPECT_STREQ(dialog.List().Row(9), "My 10. ");
     dialog.Close();
   }
 }

@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "util/ByteOrder.h"
+
 namespace qv::forge {
 namespace {
 
+// Past the end reads as 0.
 std::uint32_t U32(const std::vector<std::uint8_t>& d, std::size_t at) {
-  if (at + 4 > d.size()) return 0;
-  return d[at] | d[at + 1] << 8 | d[at + 2] << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+  return at + 4 > d.size() ? 0 : ReadLe32(&d[at]);
 }
 std::uint16_t U16(const std::vector<std::uint8_t>& d, std::size_t at) {
-  if (at + 2 > d.size()) return 0;
-  return static_cast<std::uint16_t>(d[at] | d[at + 1] << 8);
+  return at + 2 > d.size() ? 0 : ReadLe16(&d[at]);
 }
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {

@@ -196,15 +196,11 @@ void Ground(cairo_t* cr, double lw) {
 
 void Rope(cairo_t* cr, double lw) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  OutlinedStroke(cr, kWood, lw * 1.5, lw * 3.2, [cr] {
     for (int i = 0; i < 3; ++i) Ellipse(cr, 12, 11 + i * 0.8, 8 - i * 2, 6 - i * 1.6);
     cairo_move_to(cr, 19, 13);
     cairo_curve_to(cr, 21, 18, 17, 20, 20, 23);
-    SetColour(cr, pass == 0 ? kOutline : kWood);
-    cairo_set_line_width(cr, pass == 0 ? lw * 3.2 : lw * 1.5);
-    cairo_stroke(cr);
-  }
+  });
 }
 
 void Lever(cairo_t* cr, double lw) {
@@ -344,17 +340,13 @@ void LoopRope(cairo_t* cr, double lw) {
   FillLit(cr, kSteel, lw);
   Circle(cr, 18, 8, 3);
   FillLit(cr, kSteel, lw);
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  OutlinedStroke(cr, kPurple, lw * 1.3, lw * 3, [cr] {
     double a = std::atan2(-7, 12);
     double n = a - M_PI / 2;
     cairo_arc(cr, 6, 15, 5.2, n + 0.1, n + M_PI - 0.1 + 0.2);
     cairo_arc(cr, 18, 8, 4.2, n + M_PI + 0.1, n + 2 * M_PI - 0.1);
     cairo_close_path(cr);
-    SetColour(cr, pass == 0 ? kOutline : kPurple);
-    cairo_set_line_width(cr, pass == 0 ? lw * 3 : lw * 1.3);
-    cairo_stroke(cr);
-  }
+  });
   Circle(cr, 6, 15, 1.2);
   FillFlat(cr, kDark, 0);
   Circle(cr, 18, 8, 1);
@@ -552,14 +544,11 @@ void Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, doubl
     cairo_close_path(cr);
     FillLit(cr, c, lw);
   };
-  for (int pass = 0; pass < 2; ++pass) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  OutlinedStroke(cr, c, 2.4, 2.4 + 2 * lw, [&] {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
-    SetColour(cr, pass ? c : kOutline);
-    cairo_set_line_width(cr, pass ? 2.4 : 2.4 + 2 * lw);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_stroke(cr);
-  }
+  });
   head(x1, y1, a);
   if (both) head(x0, y0, a + M_PI);
 }
@@ -576,13 +565,8 @@ void Stretch(cairo_t* cr, double lw) {
 }
 
 void Rotate(cairo_t* cr, double lw) {
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
-    cairo_arc(cr, 12, 12.5, 7.5, -M_PI * 0.15, M_PI * 1.35);
-    SetColour(cr, pass ? kGreen : kOutline);
-    cairo_set_line_width(cr, pass ? 2.6 : 2.6 + 2 * lw);
-    cairo_stroke(cr);
-  }
+  OutlinedStroke(cr, kGreen, 2.6, 2.6 + 2 * lw,
+                 [cr] { cairo_arc(cr, 12, 12.5, 7.5, -M_PI * 0.15, M_PI * 1.35); });
   double a = -M_PI * 0.15;
   double x = 12 + 7.5 * std::cos(a), y = 12.5 + 7.5 * std::sin(a);
   cairo_move_to(cr, x - 4.5, y - 0.5);
@@ -623,42 +607,34 @@ void Target(cairo_t* cr, double lw) {
   Arrow(cr, 22, 2, 12.5, 11.5, kYellow, lw * 0.8, false);
 }
 
-void Padlock(cairo_t* cr, double lw) {
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 16, 12);
-    cairo_arc_negative(cr, 12, 8, 4, 0, M_PI);
-    cairo_line_to(cr, 8, 12);
-    SetColour(cr, pass ? kSteel : kOutline);
-    cairo_set_line_width(cr, pass ? 2 : 2 + 2 * lw);
-    cairo_stroke(cr);
-  }
+// The body of a padlock with its keyhole, over a shackle already drawn.
+void LockBody(cairo_t* cr, Rgb c, double lw) {
   RoundedRect(cr, 5, 11, 14, 11, 2);
-  FillLit(cr, kYellow, lw);
+  FillLit(cr, c, lw);
   Circle(cr, 12, 15.5, 1.6);
   FillFlat(cr, kOutline, 0);
   cairo_rectangle(cr, 11.3, 15.5, 1.4, 3.5);
   FillFlat(cr, kOutline, 0);
 }
 
+void Padlock(cairo_t* cr, double lw) {
+  OutlinedStroke(cr, kSteel, 2, 2 + 2 * lw, [cr] {
+    cairo_move_to(cr, 16, 12);
+    cairo_arc_negative(cr, 12, 8, 4, 0, M_PI);
+    cairo_line_to(cr, 8, 12);
+  });
+  LockBody(cr, kYellow, lw);
+}
+
 void OpenLock(cairo_t* cr, double lw) {
   // The shackle lifted out of the body on its right leg.
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  OutlinedStroke(cr, kSteel, 2, 2 + 2 * lw, [cr] {
     cairo_move_to(cr, 8, 12);
     cairo_line_to(cr, 8, 5);
     cairo_arc(cr, 12, 5, 4, M_PI, 2 * M_PI);
     cairo_line_to(cr, 16, 7.5);
-    SetColour(cr, pass ? kSteel : kOutline);
-    cairo_set_line_width(cr, pass ? 2 : 2 + 2 * lw);
-    cairo_stroke(cr);
-  }
-  RoundedRect(cr, 5, 11, 14, 11, 2);
-  FillLit(cr, kLime, lw);
-  Circle(cr, 12, 15.5, 1.6);
-  FillFlat(cr, kOutline, 0);
-  cairo_rectangle(cr, 11.3, 15.5, 1.4, 3.5);
-  FillFlat(cr, kOutline, 0);
+  });
+  LockBody(cr, kLime, lw);
 }
 
 void Exit(cairo_t* cr, double lw) {

@@ -48,6 +48,19 @@ void FillFlat(cairo_t* cr, Rgb c, double outlineWidth);
 // A soft white highlight ellipse.
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.7);
 
+// Strokes the path that lay() makes twice: wide in the outline colour, then
+// narrower in c, so that a line wears the same outline as the filled shapes.
+template <typename Lay>
+void OutlinedStroke(cairo_t* cr, Rgb c, double width, double outlineWidth, Lay lay) {
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    lay();
+    SetColour(cr, pass == 0 ? ink::kOutline : c);
+    cairo_set_line_width(cr, pass == 0 ? outlineWidth : width);
+    cairo_stroke(cr);
+  }
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A star of n points, for sparks and bursts.

@@ -128,13 +128,10 @@ void GrassStrip(cairo_t* cr, double y, double h, double width) {
 }
 
 void RopeCurve(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, double y1) {
-  for (int pass = 0; pass < 2; ++pass) {
+  OutlinedStroke(cr, kWood, 1.4, 3, [&] {
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, cx, cy, cx, cy, x1, y1);
-    SetColour(cr, pass ? kWood : kOutline);
-    cairo_set_line_width(cr, pass ? 1.4 : 3);
-    cairo_stroke(cr);
-  }
+  });
 }
 
 // Speed lines trailing to the right of (x, y).
@@ -255,8 +252,7 @@ void DrawTieCursor(Frame& f, bool belt) {
   cairo_t* cr = f.Cr();
   const double hx = kCursorHotX + 0.5, hy = kCursorHotY + 0.5;
   Rgb c = belt ? kPurple : kWood;
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  OutlinedStroke(cr, c, 1.4, 3.2, [&] {
     if (belt) {
       Ellipse(cr, hx, 14, 7, 4.5);
     } else {
@@ -264,34 +260,23 @@ void DrawTieCursor(Frame& f, bool belt) {
     }
     cairo_move_to(cr, hx, hy + 3);
     cairo_line_to(cr, hx, 9.5);
-    SetColour(cr, pass ? c : kOutline);
-    cairo_set_line_width(cr, pass ? 1.4 : 3.2);
-    cairo_stroke(cr);
-  }
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  });
+  OutlinedStroke(cr, kYellow, 1, 2.6, [&] {
     cairo_arc(cr, hx, hy, 2.6, 0, 2 * M_PI);
     cairo_move_to(cr, hx - 6, hy);
     cairo_line_to(cr, hx - 3.5, hy);
     cairo_move_to(cr, hx + 3.5, hy);
     cairo_line_to(cr, hx + 6, hy);
-    SetColour(cr, pass ? kYellow : kOutline);
-    cairo_set_line_width(cr, pass ? 1 : 2.6);
-    cairo_stroke(cr);
-  }
+  });
 }
 
 void DrawLocker(Frame& f) {
   cairo_t* cr = f.Cr();
-  for (int pass = 0; pass < 2; ++pass) {
-    cairo_new_path(cr);
+  OutlinedStroke(cr, kSteel, 1, 2.6, [cr] {
     cairo_move_to(cr, 2.5, 5.5);
     cairo_arc(cr, 4.5, 3.5, 2, M_PI, 2 * M_PI);
     cairo_line_to(cr, 6.5, 5.5);
-    SetColour(cr, pass ? kSteel : kOutline);
-    cairo_set_line_width(cr, pass ? 1 : 2.6);
-    cairo_stroke(cr);
-  }
+  });
   RoundedRect(cr, 0.5, 5, 8, 5.5, 1);
   FillLit(cr, kYellow, 1);
   cairo_rectangle(cr, 4, 7, 1, 2);

@@ -1,14 +1,10 @@
 #include "ModBuilder.h"
 
 #include "sound/ModTables.h"
+#include "util/ByteOrder.h"
 
 namespace qv::forge {
 namespace {
-
-void PutBig16(std::vector<std::uint8_t>* out, int v) {
-  out->push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-  out->push_back(static_cast<std::uint8_t>(v & 0xFF));
-}
 
 void PutText(std::vector<std::uint8_t>* out, const std::string& text, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
@@ -44,18 +40,18 @@ std::vector<std::uint8_t> BuildMod(const std::string& title,
     if (static_cast<std::size_t>(s) < instruments.size()) {
       const ModInstrument& in = instruments[static_cast<std::size_t>(s)];
       PutText(&out, in.name, 22);
-      PutBig16(&out, static_cast<int>(in.data.size() / 2));
+      AppendBe16(out, static_cast<std::uint16_t>(in.data.size() / 2));
       out.push_back(0);
       out.push_back(static_cast<std::uint8_t>(in.volume));
-      PutBig16(&out, in.loopLength ? in.loopStart / 2 : 0);
-      PutBig16(&out, in.loopLength ? in.loopLength / 2 : 1);
+      AppendBe16(out, static_cast<std::uint16_t>(in.loopLength ? in.loopStart / 2 : 0));
+      AppendBe16(out, static_cast<std::uint16_t>(in.loopLength ? in.loopLength / 2 : 1));
     } else {
       PutText(&out, "", 22);
-      PutBig16(&out, 0);
+      AppendBe16(out, 0);
       out.push_back(0);
       out.push_back(0);
-      PutBig16(&out, 0);
-      PutBig16(&out, 1);
+      AppendBe16(out, 0);
+      AppendBe16(out, 1);
     }
   }
   out.push_back(static_cast<std::uint8_t>(orders.size()));

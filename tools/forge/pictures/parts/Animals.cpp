@@ -231,18 +231,11 @@ void DrawOstrichBody(cairo_t* cr, double cx, double cy, double tilt, double ruff
   FillInk(cr, kWhite, 6, -8, 13, 1, 0.9);
   // Feathered body: bumps grow when frightened.
   const int bumps = 14;
-  for (int i = 0; i <= bumps * 4; ++i) {
+  Polygon(cr, bumps * 4 + 1, [&](int i) {
     double a = i * 2 * kPi / (bumps * 4);
     double bump = 1.0 + (0.04 + 0.1 * ruffle) * std::fabs(std::sin(a * bumps / 2.0));
-    double x = 9.0 * bump * std::cos(a);
-    double y = 6.2 * bump * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
+    return PathPoint{9.0 * bump * std::cos(a), 6.2 * bump * std::sin(a)};
+  });
   cairo_restore(cr);
   FillInk(cr, kPlumage, cx - 9, cy - 6, cx + 9, cy + 6);
   // Wing feathers.

@@ -38,17 +38,10 @@ void DrawTennisSeam(cairo_t* cr, double r) {
 }
 
 void Pentagon(cairo_t* cr, double cx, double cy, double r, double turn) {
-  for (int i = 0; i < 5; ++i) {
+  Polygon(cr, 5, [&](int i) {
     double a = turn + i * 2 * kPi / 5;
-    double x = cx + r * std::cos(a);
-    double y = cy + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
+    return PathPoint{cx + r * std::cos(a), cy + r * std::sin(a)};
+  });
 }
 
 // A central patch with five around it: five-fold symmetric.

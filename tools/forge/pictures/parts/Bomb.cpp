@@ -81,18 +81,11 @@ void DrawBody(cairo_t* cr) {
 
 // A spiky blob of `spikes` points around the centre.
 void Burst(cairo_t* cr, double outer, double inner, int spikes, double turn) {
-  for (int i = 0; i < spikes * 2; ++i) {
+  Polygon(cr, spikes * 2, [&](int i) {
     double a = turn + i * kPi / spikes;
     double r = (i % 2 == 0) ? outer * (0.85 + 0.15 * std::cos(i * 2.3)) : inner;
-    double x = kCentre + r * std::cos(a);
-    double y = kCentre + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
+    return PathPoint{kCentre + r * std::cos(a), kCentre + r * std::sin(a)};
+  });
 }
 
 void Puffs(cairo_t* cr, double dist, double size, double alpha) {

@@ -28,20 +28,13 @@ constexpr int kPinionFrames = 13;
 constexpr int kTeeth = 8;
 
 void GearOutline(cairo_t* cr, double outer, double root) {
-  for (int i = 0; i < kTeeth; ++i) {
-    double a = i * 2 * kPi / kTeeth;
+  // Four corners a tooth: up the flank, across the top, down the flank.
+  Polygon(cr, kTeeth * 4, [&](int n) {
+    double a = (n / 4) * 2 * kPi / kTeeth;
     double pts[4][2] = {{root, a - 0.36}, {outer, a - 0.2}, {outer, a + 0.2}, {root, a + 0.36}};
-    for (int k = 0; k < 4; ++k) {
-      double x = pts[k][0] * std::cos(pts[k][1]);
-      double y = pts[k][0] * std::sin(pts[k][1]);
-      if (i == 0 && k == 0) {
-        cairo_move_to(cr, x, y);
-      } else {
-        cairo_line_to(cr, x, y);
-      }
-    }
-  }
-  cairo_close_path(cr);
+    const int k = n % 4;
+    return PathPoint{pts[k][0] * std::cos(pts[k][1]), pts[k][0] * std::sin(pts[k][1])};
+  });
 }
 
 void DrawPinion(cairo_t* cr, double turn) {

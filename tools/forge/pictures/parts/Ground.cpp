@@ -29,47 +29,51 @@ double Jitter(int a, int b) {
   return (h % 1000) / 1000.0;
 }
 
-// Grass blades along a line from (x0, y0) to (x1, y1): tufts rise `tall`
-// above it and the sod reaches `deep` below it. Blades repeat every
-// `period` pixels so tiles join without a seam.
-void GrassBand(cairo_t* cr, double x0, double y0, double x1, double y1, double tall, double deep,
-               double period) {
-  const double slope = (y1 - y0) / (x1 - x0);
-  auto lineY = [&](double x) { return y0 + slope * (x - x0); };
-  const double step = period / 4.0;
-  cairo_move_to(cr, x0, lineY(x0) + deep);
-  cairo_line_to(cr, x0, lineY(x0) - tall * 0.45);
-  int i = 0;
-  for (double x = x0; x < x1 + step; x += step, ++i) {
-    double tip = (i % 2 == 0) ? tall : tall * 0.6;
-    double xt = std::fmin(x + step * 0.5, x1);
-    cairo_line_to(cr, xt, lineY(xt) - tip);
-    double xv = std::fmin(x + step, x1);
-    cairo_line_to(cr, xv, lineY(xv) - tall * 0.3);
-  }
-  cairo_line_to(cr, x1, lineY(x1) + deep);
-  cairo_close_path(cr);
-  FillLit(cr, kGrass, x0, y0 - tall, x1, y1 + deep);
-  cairo_new_path(cr);
-}
+// Grass along a line from (x0, y0) to (x1, y1): tufts rise `tall` above it
+// and the sod reaches `deep` below it. Blades repeat every `period` pixels
+// so tiles join without a seam.
+class Grass {
+ public:
+  Grass(double x0, double y0, double x1, double y1, double tall, double period)
+      : x0_(x0),
+        y0_(y0),
+        x1_(x1),
+        y1_(y1),
+        slope_((y1 - y0) / (x1 - x0)),
+        tall_(tall),
+        period_(period) {}
 
-// Outline only the grass tips and the cut ends, not the tile seams.
-void GrassTips(cairo_t* cr, double x0, double y0, double x1, double y1, double tall,
-               double period) {
-  const double slope = (y1 - y0) / (x1 - x0);
-  auto lineY = [&](double x) { return y0 + slope * (x - x0); };
-  const double step = period / 4.0;
-  cairo_move_to(cr, x0, lineY(x0) - tall * 0.45);
-  int i = 0;
-  for (double x = x0; x < x1 + step; x += step, ++i) {
-    double tip = (i % 2 == 0) ? tall : tall * 0.6;
-    double xt = std::fmin(x + step * 0.5, x1);
-    cairo_line_to(cr, xt, lineY(xt) - tip);
-    double xv = std::fmin(x + step, x1);
-    cairo_line_to(cr, xv, lineY(xv) - tall * 0.3);
+  void Draw(cairo_t* cr, double deep) const {
+    cairo_move_to(cr, x0_, LineY(x0_) + deep);
+    cairo_line_to(cr, x0_, LineY(x0_) - tall_ * 0.45);
+    Tips(cr);
+    cairo_line_to(cr, x1_, LineY(x1_) + deep);
+    cairo_close_path(cr);
+    FillLit(cr, kGrass, x0_, y0_ - tall_, x1_, y1_ + deep);
+    cairo_new_path(cr);
+    // Outline only the grass tips and the cut ends, not the tile seams.
+    cairo_move_to(cr, x0_, LineY(x0_) - tall_ * 0.45);
+    Tips(cr);
+    Ink(cr, 0.8);
   }
-  Ink(cr, 0.8);
-}
+
+ private:
+  double LineY(double x) const { return y0_ + slope_ * (x - x0_); }
+  // The zigzag of blade tips and the notches between them, from x0 to x1.
+  void Tips(cairo_t* cr) const {
+    const double step = period_ / 4.0;
+    int i = 0;
+    for (double x = x0_; x < x1_ + step; x += step, ++i) {
+      double tip = (i % 2 == 0) ? tall_ : tall_ * 0.6;
+      double xt = std::fmin(x + step * 0.5, x1_);
+      cairo_line_to(cr, xt, LineY(xt) - tip);
+      double xv = std::fmin(x + step, x1_);
+      cairo_line_to(cr, xv, LineY(xv) - tall_ * 0.3);
+    }
+  }
+
+  double x0_, y0_, x1_, y1_, slope_, tall_, period_;
+};
 
 void Pebbles(cairo_t* cr, double x0, double x1, double top, double slope, double depth) {
   int n = 0;
@@ -100,8 +104,7 @@ bool ForgeGrassFlat(const std::string& root) {
   cairo_move_to(cr, 0, kFlatHeight - 0.5);
   cairo_line_to(cr, kTileWidth, kFlatHeight - 0.5);
   Ink(cr);
-  GrassBand(cr, 0, top, kTileWidth, top, 4.5, 1.5, kTileWidth);
-  GrassTips(cr, 0, top, kTileWidth, top, 4.5, kTileWidth);
+  Grass(0, top, kTileWidth, top, 4.5, kTileWidth).Draw(cr, 1.5);
   return SavePartFrame(f, root, kKindGround, 0);
 }
 
@@ -119,8 +122,7 @@ bool ForgeGrassSlope(const std::string& root) {
   cairo_line_to(cr, kSlopeWidth - 0.5, h - 0.5);
   cairo_line_to(cr, kSlopeWidth - 0.5, top1);
   Ink(cr);
-  GrassBand(cr, 0, top0, kSlopeWidth, top1, 4.5, 1.5, kTileWidth);
-  GrassTips(cr, 0, top0, kSlopeWidth, top1, 4.5, kTileWidth);
+  Grass(0, top0, kSlopeWidth, top1, 4.5, kTileWidth).Draw(cr, 1.5);
   return SavePartFrame(f, root, kKindGround, 1);
 }
 
@@ -132,8 +134,7 @@ bool ForgeGrassUpright(const std::string& root) {
   cairo_rectangle(cr, 0.5, top, kUprightWidth - 1, kUprightHeight - top - 0.5);
   Ink(cr);
   // Tall reeds on top: the upper half is grass, not ground.
-  GrassBand(cr, 0.5, top, kUprightWidth - 0.5, top, 7.0, 1.5, kUprightWidth - 1.0);
-  GrassTips(cr, 0.5, top, kUprightWidth - 0.5, top, 7.0, kUprightWidth - 1.0);
+  Grass(0.5, top, kUprightWidth - 0.5, top, 7.0, kUprightWidth - 1.0).Draw(cr, 1.5);
   return SavePartFrame(f, root, kKindGround, 2);
 }
 

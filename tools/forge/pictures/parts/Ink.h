@@ -50,6 +50,25 @@ void FillInk(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, 
 // A small white glint, the reflection of the top-left light.
 void Glint(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.8);
 
+struct PathPoint {
+  double x;
+  double y;
+};
+
+// A closed path through the points at(0) .. at(count - 1).
+template <typename At>
+void Polygon(cairo_t* cr, int count, At at) {
+  for (int i = 0; i < count; ++i) {
+    const PathPoint p = at(i);
+    if (i == 0) {
+      cairo_move_to(cr, p.x, p.y);
+    } else {
+      cairo_line_to(cr, p.x, p.y);
+    }
+  }
+  cairo_close_path(cr);
+}
+
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 

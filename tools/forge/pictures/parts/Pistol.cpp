@@ -92,18 +92,11 @@ void DrawGun(cairo_t* cr, double hammerFall, double pull) {
 void DrawFlash(cairo_t* cr, double size) {
   const double cx = 2.5;
   const double cy = 7.0;
-  for (int i = 0; i < 12; ++i) {
+  Polygon(cr, 12, [&](int i) {
     double a = i * kPi / 6;
     double r = (i % 2 == 0) ? size : size * 0.5;
-    double x = cx + r * std::cos(a) * 1.2;
-    double y = cy + r * std::sin(a);
-    if (i == 0) {
-      cairo_move_to(cr, x, y);
-    } else {
-      cairo_line_to(cr, x, y);
-    }
-  }
-  cairo_close_path(cr);
+    return PathPoint{cx + r * std::cos(a) * 1.2, cy + r * std::sin(a)};
+  });
   SetColour(cr, kFlame);
   cairo_fill_preserve(cr);
   SetColour(cr, Darker(kRed, 0.2));
