@@ -7,6 +7,7 @@
 #include "game/MainMenu.h"
 #include "game/OptionsFile.h"
 #include "game/Progress.h"
+#include "game/board/BoardScreen.h"
 #include "sound/Mixer.h"
 #include "sound/SoundInterface.h"
 #include "sound/SoundSystem.h"
@@ -56,6 +57,7 @@ GameApp::~GameApp() {
   scene_.GetWorld().Clear();
   kindCache_.Clear();
   fatalMessage_.reset();
+  editor_.reset();
   levelSelect_.reset();
   mainMenu_.reset();
   loadingScreen_.reset();
@@ -126,9 +128,11 @@ bool GameApp::OnStylus(int x, int y, int action) {
 int GameApp::OnCommand(Screen*, int code, int value, int) {
   switch (code) {
     case kCommandCreate:
+      OpenEditor();
+      return 1;
     case kCommandLearn:
-      // The editor and the tutorial come with the board; until then these
-      // entries leave the player where they are.
+      // The tutorial comes with the play screen; until then this entry
+      // leaves the player where they are.
       return 1;
     case kCommandPlay:
       OpenLevelSelect();
@@ -245,6 +249,7 @@ void GameApp::CloseMainPages() {
   ClosePage(loadingScreen_);
   ClosePage(mainMenu_);
   ClosePage(levelSelect_);
+  ClosePage(editor_);
 }
 
 void GameApp::ShowMainMenu() {
@@ -264,6 +269,12 @@ void GameApp::OpenLevelSelect() {
   levelSelect_ = std::make_unique<LevelSelectDialog>(this);
   levelSelect_->Fill(options_);
   levelSelect_->SetRect(5, 5, ScreenWidth() - 10, ScreenHeight() - 10);
+}
+
+void GameApp::OpenEditor() {
+  NewWorld();
+  ClosePage(mainMenu_);
+  editor_ = std::make_unique<BoardScreen>(*this, kBoardEditor);
 }
 
 // The list sends locked shipped levels too; only open ones start.

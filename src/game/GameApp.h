@@ -13,6 +13,7 @@
 
 namespace qv {
 
+class BoardScreen;
 class LevelSelectDialog;
 class LoadingScreen;
 class MainMenu;
@@ -89,6 +90,7 @@ class GameApp : public RootScreen, public ShellClient {
   MainMenu* GetMainMenu() const { return mainMenu_.get(); }
   LevelSelectDialog* GetLevelSelect() const { return levelSelect_.get(); }
   MessageBox* GetFatalMessage() const { return fatalMessage_.get(); }
+  BoardScreen* GetEditor() const { return editor_.get(); }
 
  private:
   template <class Page>
@@ -99,6 +101,7 @@ class GameApp : public RootScreen, public ShellClient {
   void ShowMainMenu();
   void ShowLoadingScreen();
   void OpenLevelSelect();
+  void OpenEditor();
   void ChooseLevel(int index);
   void ShowFatalMessage(const char* text);
   bool LoadFonts();
@@ -114,6 +117,7 @@ class GameApp : public RootScreen, public ShellClient {
   std::unique_ptr<LevelSelectDialog> levelSelect_;
   std::unique_ptr<LoadingScreen> loadingScreen_;
   std::unique_ptr<MessageBox> fatalMessage_;
+  std::unique_ptr<BoardScreen> editor_;
   std::unique_ptr<IconTable> icons_;
   int lastVirtualKey_ = 0;
   int trumpetSample_ = -1;

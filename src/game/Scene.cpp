@@ -17,6 +17,17 @@ bool Scene::Load(const std::string& path) {
   return puzzle_->LoadPuzzle(path.c_str());
 }
 
+bool Scene::LoadWhole(const std::string& path) {
+  auto loaded = std::make_unique<Puzzle>();
+  if (!loaded->LoadPuzzle(path.c_str())) return false;
+  loaded->GetWorld().SetSize(width_, height_);
+  running_ = false;
+  snapshot_.clear();
+  levelNumber_ = LevelNumberOf(path);
+  puzzle_ = std::move(loaded);
+  return true;
+}
+
 void Scene::SetSize(int width, int height) {
   width_ = width;
   height_ = height;

@@ -23,6 +23,9 @@ class Scene {
   // LoadPuzzle (with the shipped-level check); the level number comes from a
   // name "LevelNN.pzl", else 0. Stops a run first.
   bool Load(const std::string& path);
+  // The same, but the file is read into a puzzle of its own and taken only
+  // when it loaded whole: a damaged file leaves the puzzle in play as it was.
+  bool LoadWhole(const std::string& path);
   int LevelNumber() const { return levelNumber_; }
   void SetLevelNumber(int number) { levelNumber_ = number; }
 

@@ -26,6 +26,10 @@ class ListBox : public ScrolledRows {
   // Ignored for a row that does not exist.
   void SetItem(int index, const char* text, bool mark);
   int Selected() const { return selected_; }
+  // Whether a row is greyed; false for a row that does not exist.
+  bool IsLocked(int index) const {
+    return index >= 0 && index < rowCount_ && rowLocked_[index] != 0;
+  }
 
  private:
   void OnThumbDragged(int value) override;

@@ -60,8 +60,8 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     const char* page;
     int closeKey;
   } cases[] = {
-      {0, "levels", kKeyChoose}, {1, nullptr, -1}, {2, "options", -1}, {3, "help", kKeyEnter},
-      {4, "about", kKeyStart},   {5, nullptr, -1}, {6, "quit", -1}};
+      {0, "levels", kKeyChoose}, {1, "editor", -1}, {2, "options", -1}, {3, "help", kKeyEnter},
+      {4, "about", kKeyStart},   {5, nullptr, -1},  {6, "quit", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MenuLabel(c.entry));
     StartAtMenu();
@@ -70,7 +70,8 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     MainMenu* menu = app_->GetMainMenu();
     const std::string page = c.page != nullptr ? c.page : "";
     EXPECT_EQ(app_->GetLevelSelect() != nullptr, page == "levels");
-    EXPECT_EQ(menu == nullptr, page == "levels");
+    EXPECT_EQ(app_->GetEditor() != nullptr, page == "editor");
+    EXPECT_EQ(menu == nullptr, page == "levels" || page == "editor");
     EXPECT_EQ(app_->QuitRequested(), page == "quit");
     if (menu != nullptr) {
       EXPECT_EQ(menu->HelpScreen() != nullptr, page == "help");
