@@ -26,10 +26,6 @@ int SolvedTick(Scene& scene, int limit) {
   return 0;
 }
 
-bool IsTutorial(const std::string& path) {
-  return fs::path(path).filename().string().rfind("tutor", 0) == 0;
-}
-
 // A file inside the data tree's level folder is named as the game names it,
 // so the shipped-level check applies exactly as in the game.
 std::string GamePath(const std::string& path) {
@@ -74,21 +70,19 @@ bool ValidateOne(const std::string& file) {
                 *limit);
     return false;
   }
-  if (!IsTutorial(name)) {
-    Scene bare;
-    bare.Load(file);
-    const int taken = TakeFreeParts(bare.GetWorld(), nullptr);
-    const int alone = SolvedTick(bare, *limit);
-    if (taken == 0 || alone != 0) {
-      std::printf("FAIL %s: without its %d free parts the task is met at tick %d\n", name.c_str(),
-                  taken, alone);
-      return false;
-    }
-    std::printf("ok %s: solved at tick %d of %d; its %d free parts are needed\n", name.c_str(),
-                solved, *limit, taken);
-    return true;
+  // Tutorials too: each page teaches with parts from its bin, so its task
+  // must need them.
+  Scene bare;
+  bare.Load(file);
+  const int taken = TakeFreeParts(bare.GetWorld(), nullptr);
+  const int alone = SolvedTick(bare, *limit);
+  if (taken == 0 || alone != 0) {
+    std::printf("FAIL %s: without its %d free parts the task is met at tick %d\n", name.c_str(),
+                taken, alone);
+    return false;
   }
-  std::printf("ok %s: solved at tick %d of %d\n", name.c_str(), solved, *limit);
+  std::printf("ok %s: solved at tick %d of %d; its %d free parts are needed\n", name.c_str(),
+              solved, *limit, taken);
   return true;
 }
 
