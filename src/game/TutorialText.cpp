@@ -28,13 +28,13 @@ std::vector<ByteString> WrapTutorialText(const char* text, const Font& font, int
       line += word;
       if (c != ' ') {
         emit(line);
-        line = " ";
+        line.assign(1, ' ');
       }
     } else {
       emit(line);
       if (c == '\n') {
         emit(word);
-        line = " ";
+        line.assign(1, ' ');
       } else {
         line = word;
       }
