@@ -22,7 +22,11 @@ endforeach()
 # the probe's code through its unit tests instead; at its speed the shipped
 # levels would take too long.
 if(NOT QV_SANITIZE)
-  file(GLOB QV_PROBED_LEVELS CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/levels/Level[0-9][0-9].txt")
+  # Tutorial pages are probed too (solved, placeable); they may be as
+  # forgiving as they like, so no robustness or shortcut target binds them.
+  file(GLOB QV_PROBED_LEVELS CONFIGURE_DEPENDS
+       "${PROJECT_SOURCE_DIR}/content/levels/Level[0-9][0-9].txt"
+       "${PROJECT_SOURCE_DIR}/content/tutorial/tutor[0-9][0-9].txt")
   foreach(src ${QV_PROBED_LEVELS})
     get_filename_component(name "${src}" NAME_WE)
     add_test(NAME LevelTool.Probe.${name}

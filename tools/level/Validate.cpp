@@ -26,10 +26,6 @@ int SolvedTick(Scene& scene, int limit) {
   return 0;
 }
 
-bool IsTutorial(const std::string& path) {
-  return fs::path(path).filename().string().rfind("tutor", 0) == 0;
-}
-
 bool ValidateOne(const std::string& file) {
   const std::string name = fs::path(ResolvePath(file.c_str())).filename().string();
   const std::optional<int> limit = ReadTickLimit(ResolvePath(file.c_str()));
@@ -49,21 +45,19 @@ bool ValidateOne(const std::string& file) {
                 *limit);
     return false;
   }
-  if (!IsTutorial(name)) {
-    Scene bare;
-    bare.Load(file);
-    const int taken = TakeFreeParts(bare.GetWorld(), nullptr);
-    const int alone = SolvedTick(bare, *limit);
-    if (taken == 0 || alone != 0) {
-      std::printf("FAIL %s: without its %d free parts the task is met at tick %d\n", name.c_str(),
-                  taken, alone);
-      return false;
-    }
-    std::printf("ok %s: solved at tick %d of %d; its %d free parts are needed\n", name.c_str(),
-                solved, *limit, taken);
-    return true;
+  // Tutorials too: each page teaches with parts from its bin, so its task
+  // must need them.
+  Scene bare;
+  bare.Load(file);
+  const int taken = TakeFreeParts(bare.GetWorld(), nullptr);
+  const int alone = SolvedTick(bare, *limit);
+  if (taken == 0 || alone != 0) {
+    std::printf("FAIL %s: without its %d free parts the task is met at tick %d\n", name.c_str(),
+                taken, alone);
+    return false;
   }
-  std::printf("ok %s: solved at tick %d of %d\n", name.c_str(), solved, *limit);
+  std::printf("ok %s: solved at tick %d of %d; its %d free parts are needed\n", name.c_str(),
+              solved, *limit, taken);
   return true;
 }
 
