@@ -41,26 +41,21 @@ add_custom_command(OUTPUT "${QV_DOC_DIR}/changelog.gz"
   VERBATIM)
 add_custom_target(quirkvale_docs ALL DEPENDS "${QV_DOC_DIR}/changelog.gz")
 
-# Screenshots for the AppStream file, taken headless by the program itself:
-# until the game runs, Level 7 in the scene viewer and the level list from
-# the widget gallery; the game's main menu and a level once it does.
+# Screenshots for the AppStream file, taken headless by the game itself: the
+# main menu and the level selection (the game's own pages, at 3x).
 set(QV_SCREENSHOT_DIR "${QV_DESKTOP_DIR}/screenshots")
 set(QV_SCREENSHOT_WORK "${CMAKE_BINARY_DIR}/screenshot-work")
-file(CONFIGURE OUTPUT "${QV_SCREENSHOT_WORK}/level.txt"
-  CONTENT "key F1 down\nkey F1 up\ntick 45\nshot ${QV_SCREENSHOT_DIR}/level.png 3\n")
+file(CONFIGURE OUTPUT "${QV_SCREENSHOT_WORK}/game.txt"
+  CONTENT "tick 120\nshot ${QV_SCREENSHOT_DIR}/menu.png 3\nkey Return down\nkey Return up\ntick 90\nshot ${QV_SCREENSHOT_DIR}/levels.png 3\nquit\n")
 add_custom_command(
-  OUTPUT "${QV_SCREENSHOT_DIR}/level.png" "${QV_SCREENSHOT_DIR}/levels.png"
+  OUTPUT "${QV_SCREENSHOT_DIR}/menu.png" "${QV_SCREENSHOT_DIR}/levels.png"
   COMMAND "${CMAKE_COMMAND}" -E make_directory "${QV_SCREENSHOT_DIR}"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${QV_SCREENSHOT_WORK}/data"
   COMMAND "${CMAKE_COMMAND}" -E env "XDG_DATA_HOME=${QV_SCREENSHOT_WORK}/data"
-          $<TARGET_FILE:quirkvale-level> view "${QV_BIN_DIR}/Levels/Level07.pzl"
-          --headless --script "${QV_SCREENSHOT_WORK}/level.txt"
-  COMMAND sh -c "\"$1\" \"$2\" >/dev/null" gallery $<TARGET_FILE:quirkvale-gallery>
-          "${QV_SCREENSHOT_WORK}/gallery"
-  COMMAND "${CMAKE_COMMAND}" -E copy "${QV_SCREENSHOT_WORK}/gallery/listbox-3x.png"
-          "${QV_SCREENSHOT_DIR}/levels.png"
-  DEPENDS quirkvale-level quirkvale-gallery "${QV_SCREENSHOT_WORK}/level.txt"
+          $<TARGET_FILE:${QV_GAME_TARGET}> --headless --script "${QV_SCREENSHOT_WORK}/game.txt"
+  DEPENDS ${QV_GAME_TARGET} "${QV_SCREENSHOT_WORK}/game.txt"
   COMMENT "Taking the screenshots for the AppStream file"
   VERBATIM)
 add_custom_target(quirkvale_screenshots ALL
-  DEPENDS "${QV_SCREENSHOT_DIR}/level.png" "${QV_SCREENSHOT_DIR}/levels.png")
+  DEPENDS "${QV_SCREENSHOT_DIR}/menu.png" "${QV_SCREENSHOT_DIR}/levels.png")
 add_dependencies(quirkvale_screenshots qv_levels quirkvale_forge_pictures)
