@@ -119,10 +119,8 @@ class PlayTest : public test::GameTest {
 
 // Three free balls, a bucket that must hold one, and the floor under it.
 const std::vector<PartSpec> kBallsLevel = {
-    {kKindGroundBlock, 20, 240, true},
-    {kKindBucket, 100, 150, true, kBucketGoalHoldBall},
-    {kKindTennisBall, 20, 20},
-    {kKindTennisBall, 60, 20},
+    {kKindGroundBlock, 20, 240, true}, {kKindBucket, 100, 150, true, kBucketGoalHoldBall},
+    {kKindTennisBall, 20, 20},         {kKindTennisBall, 60, 20},
     {kKindTennisBall, 100, 20},
 };
 
@@ -458,8 +456,8 @@ TEST_F(TutorialTest, TextWrapsWithTheParagraphIndentAndAMissingPageIsEmpty) {
               "Drop the ball.\nFill the bucket.");
   SetProgramFolderOverride(data.Path().c_str());
   Learn();
-  EXPECT_EQ(Tutorial().Lines(),
-            (std::vector<ByteString>{ByteString("  Drop the ball."), ByteString("  Fill the bucket.")}));
+  EXPECT_EQ(Tutorial().Lines(), (std::vector<ByteString>{ByteString("  Drop the ball."),
+                                                         ByteString("  Fill the bucket.")}));
   EXPECT_TRUE(Tutorial().IsBlinking());
   EXPECT_EQ(BinCount(kKindTennisBall), 1);
 
