@@ -79,7 +79,11 @@ class PlayTest : public test::GameTest {
     Press(kKeyStart);  // clicks the task dialog's Ok
     EXPECT_EQ(app_->GetTaskDialog(), nullptr);
   }
-  PlayScreen& Screen() { return *app_->GetPlayScreen(); }
+  // The play screen, or the tutorial, which is one.
+  PlayScreen& Screen() {
+    if (app_->GetPlayScreen() != nullptr) return *app_->GetPlayScreen();
+    return *app_->GetTutorial();
+  }
   World& TheWorld() { return app_->GetScene().GetWorld(); }
   int BinCount(int kind) { return Screen().GetBin().counts[kind]; }
   GameObject* Find(int kind) {
@@ -469,6 +473,7 @@ TEST_F(TutorialTest, TextWrapsWithTheParagraphIndentAndAMissingPageIsEmpty) {
   Press(kKeyStart);
   Tick(kSolveDelay + 5);
   EXPECT_EQ(Tutorial().CongratsBox(), nullptr);
+  EXPECT_TRUE(Tutorial().IsRunning());
   Press(kKeyStart);
   Tick();
   TapRect(Tutorial().BackRect());
