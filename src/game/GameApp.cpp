@@ -1,13 +1,17 @@
 #include "game/GameApp.h"
 
 #include <new>
+#include <utility>
 
 #include "game/LevelSelectDialog.h"
 #include "game/LoadingScreen.h"
 #include "game/MainMenu.h"
 #include "game/OptionsFile.h"
 #include "game/Progress.h"
+#include "game/TextPages.h"
 #include "game/board/BoardScreen.h"
+#include "game/board/PlayScreen.h"
+#include "game/board/TutorialScreen.h"
 #include "sound/Mixer.h"
 #include "sound/SoundInterface.h"
 #include "sound/SoundSystem.h"
@@ -23,6 +27,7 @@ const char* const kOutOfMemoryText =
 const char* const kDamagedDataText =
     "Some program data\nis changed or\ncorrupted.\nPlease reinstall\nthe game.\nThe program will\n"
     "now exit.";
+const char* const kNotAPuzzleText = "This file is not\na puzzle that\ncan be played.";
 
 namespace {
 
@@ -57,6 +62,10 @@ GameApp::~GameApp() {
   scene_.GetWorld().Clear();
   kindCache_.Clear();
   fatalMessage_.reset();
+  notice_.reset();
+  taskDialog_.reset();
+  playScreen_.reset();
+  tutorial_.reset();
   editor_.reset();
   levelSelect_.reset();
   mainMenu_.reset();
@@ -131,8 +140,10 @@ int GameApp::OnCommand(Screen*, int code, int value, int) {
       OpenEditor();
       return 1;
     case kCommandLearn:
-      // The tutorial comes with the play screen; until then this entry
-      // leaves the player where they are.
+      OpenTutorial();
+      return 1;
+    case kCommandNoticeOk:
+      ClosePage(notice_);
       return 1;
     case kCommandPlay:
       OpenLevelSelect();
@@ -151,6 +162,7 @@ int GameApp::OnCommand(Screen*, int code, int value, int) {
       ClosePage(loadingScreen_);
       loadingDone_ = true;
       ShowMainMenu();
+      if (!pendingFile_.empty()) OpenPuzzleFile(std::exchange(pendingFile_, std::string()));
       return 1;
     case kCommandFatalOk:
       RequestQuit();
@@ -168,26 +180,64 @@ void GameApp::OnResume() {
   if (Mixer* mixer = InstalledMixer()) mixer->Resume();
 }
 
+void GameApp::StartPuzzle(int number) {
+  StartPuzzleFile(number, PuzzlePath(number).CStr());
+}
+
 // A shipped level that does not load means the installation is damaged, and
 // the program ends; an empty or damaged player slot is just an empty puzzle.
-void GameApp::StartPuzzle(int number) {
-  ClosePage(levelSelect_);
+void GameApp::StartPuzzleFile(int number, const char* path) {
+  CloseMainPages();
   Puzzle& puzzle = scene_.GetPuzzle();
   puzzle.textToSave = ByteString();
   puzzle.textLoaded = ByteString();
   currentLevel_ = number;
-  const ByteString path = PuzzlePath(number);
-  // The play screen will take over the loading and fill its parts bin.
-  const bool loaded = scene_.Load(path.Text());
+  playScreen_ = std::make_unique<PlayScreen>(*this);
+  const bool loaded = playScreen_->LoadLevel(path);
   scene_.SetLevelNumber(number);
-  if (!loaded && number <= kLastLevel) {
+  if (loaded) {
+    OpenTaskDialog(*playScreen_);
+    return;
+  }
+  if (number >= kFirstLevel && number <= kLastLevel) {
+    ClosePage(playScreen_);
     ShowFatalMessage(kDamagedDataText);
     return;
   }
-  if (!loaded) NewWorld();
-  // Until the play screen exists the puzzle has nowhere to be played, and the
-  // player goes back to the menu.
-  ShowMainMenu();
+  NewWorld();
+}
+
+void GameApp::OnOpenFile(const std::string& path) {
+  if (!loadingDone_) {
+    pendingFile_ = path;
+    return;
+  }
+  OpenPuzzleFile(path);
+}
+
+// The file is tried on a puzzle of its own first, so a damaged or foreign
+// one leaves whatever page is up untouched.
+void GameApp::OpenPuzzleFile(const std::string& path) {
+  Puzzle probe;
+  if (fatalMessage_ || !probe.LoadPuzzle(path.c_str())) {
+    ShowNotice(kNotAPuzzleText);
+    return;
+  }
+  ClosePage(notice_);
+  StartPuzzleFile(kOpenedFileNumber, path.c_str());
+}
+
+void GameApp::OpenTaskDialog(Screen& parent) {
+  ClosePage(taskDialog_);
+  const int w = ScreenWidth(), h = ScreenHeight();
+  taskDialog_ = std::make_unique<TaskDialog>(&parent);
+  taskDialog_->SetRect(w / 20, h / 6, w - 2 * (w / 20), h - 2 * (h / 6));
+  taskDialog_->SetText(scene_.GetPuzzle().textLoaded.CStr());
+}
+
+void GameApp::CloseTaskDialog() {
+  if (taskDialog_ && StylusCaptureWidget() == taskDialog_.get()) ClearStylusCapture();
+  ClosePage(taskDialog_);
 }
 
 bool GameApp::LoadOptions() {
@@ -250,6 +300,9 @@ void GameApp::CloseMainPages() {
   ClosePage(mainMenu_);
   ClosePage(levelSelect_);
   ClosePage(editor_);
+  CloseTaskDialog();
+  ClosePage(playScreen_);
+  ClosePage(tutorial_);
 }
 
 void GameApp::ShowMainMenu() {
@@ -280,6 +333,19 @@ void GameApp::OpenEditor() {
 // The list sends locked shipped levels too; only open ones start.
 void GameApp::ChooseLevel(int index) {
   if (CanStartFromList(index, options_)) StartPuzzle(index + 1);
+}
+
+void GameApp::OpenTutorial() {
+  NewWorld();
+  CloseMainPages();
+  tutorial_ = std::make_unique<TutorialScreen>(*this);
+  tutorial_->Begin();
+}
+
+void GameApp::ShowNotice(const char* text) {
+  ClosePage(notice_);
+  notice_.reset(ShowMessage(this, text, "Ok", kCommandNoticeOk, "Ok", kCommandNoticeOk));
+  notice_->YesButton().Close();
 }
 
 void GameApp::ShowFatalMessage(const char* text) {

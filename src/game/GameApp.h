@@ -18,6 +18,9 @@ class LevelSelectDialog;
 class LoadingScreen;
 class MainMenu;
 class MessageBox;
+class PlayScreen;
+class TaskDialog;
+class TutorialScreen;
 
 // Commands the pages send to the application.
 constexpr int kCommandCreate = 1;
@@ -29,9 +32,15 @@ constexpr int kCommandBoardExit = 20;
 constexpr int kCommandLoadingDone = 24;
 constexpr int kCommandFatalOk = 39;
 constexpr int kCommandLearn = 41;
+constexpr int kCommandNoticeOk = 42;
 
 extern const char* const kOutOfMemoryText;
 extern const char* const kDamagedDataText;
+extern const char* const kNotAPuzzleText;
+
+// The number a puzzle opened from a file plays under: past the player's
+// slots, so it neither opens a next level nor counts as progress.
+constexpr int kOpenedFileNumber = 82;
 
 // The application: the root of every page, the owner of the shared resources,
 // the options and the puzzle being played, and the switch between pages. The
@@ -54,17 +63,27 @@ class GameApp : public RootScreen, public ShellClient {
   const Surface* BackBufferSurface() const override { return backBuffer_.get(); }
   void OnSuspend() override;
   void OnResume() override;
+  // Opens a puzzle file in the play screen as a player puzzle; a file that
+  // does not load as a puzzle only brings a short message.
+  void OnOpenFile(const std::string& path) override;
 
   virtual int CurrentLevel() const { return currentLevel_; }
 
   // Starts puzzle number 1..81 (levels, then the player's slots).
   void StartPuzzle(int number);
+  // Starts the puzzle in this file under the number (its colour, what
+  // solving it leads to).
+  void StartPuzzleFile(int number, const char* path);
   bool LoadOptions();
   void ResetOptions();
   bool SaveOptions();
   // An empty puzzle: the world cleared, then its three force fields.
   void NewWorld();
   void PlayTrumpet();
+  // The puzzle's text over the play screen or tutorial; closing it is the
+  // page's to ask for.
+  void OpenTaskDialog(Screen& parent);
+  void CloseTaskDialog();
   void RequestQuit() { quitRequested_ = true; }
   // Ends the loading with the low-memory message, whose Ok quits.
   void ShowOutOfMemory();
@@ -91,6 +110,10 @@ class GameApp : public RootScreen, public ShellClient {
   LevelSelectDialog* GetLevelSelect() const { return levelSelect_.get(); }
   MessageBox* GetFatalMessage() const { return fatalMessage_.get(); }
   BoardScreen* GetEditor() const { return editor_.get(); }
+  PlayScreen* GetPlayScreen() const { return playScreen_.get(); }
+  TutorialScreen* GetTutorial() const { return tutorial_.get(); }
+  TaskDialog* GetTaskDialog() const { return taskDialog_.get(); }
+  MessageBox* GetNotice() const { return notice_.get(); }
 
  private:
   template <class Page>
@@ -102,6 +125,9 @@ class GameApp : public RootScreen, public ShellClient {
   void ShowLoadingScreen();
   void OpenLevelSelect();
   void OpenEditor();
+  void OpenTutorial();
+  void OpenPuzzleFile(const std::string& path);
+  void ShowNotice(const char* text);
   void ChooseLevel(int index);
   void ShowFatalMessage(const char* text);
   bool LoadFonts();
@@ -118,6 +144,12 @@ class GameApp : public RootScreen, public ShellClient {
   std::unique_ptr<LoadingScreen> loadingScreen_;
   std::unique_ptr<MessageBox> fatalMessage_;
   std::unique_ptr<BoardScreen> editor_;
+  std::unique_ptr<PlayScreen> playScreen_;
+  std::unique_ptr<TutorialScreen> tutorial_;
+  std::unique_ptr<TaskDialog> taskDialog_;
+  std::unique_ptr<MessageBox> notice_;
+  // A file asked for while the loading screen still runs.
+  std::string pendingFile_;
   std::unique_ptr<IconTable> icons_;
   int lastVirtualKey_ = 0;
   int trumpetSample_ = -1;

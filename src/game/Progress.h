@@ -17,6 +17,8 @@ ByteString PuzzlePath(int number);
 // LevelsFolder + "tutor%02d.pzl".
 ByteString TutorialPath(int number);
 
+// Whether this build ships a file for level number (1..71).
+bool LevelShips(int number);
 // A level is open when number - 1 <= highestLevel, a player slot when its
 // file's header can be read; nothing else is open.
 bool IsPuzzleOpen(int number, const Options& options);

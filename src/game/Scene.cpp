@@ -52,6 +52,13 @@ void Scene::Stop() {
   RestoreSnapshot();
 }
 
+bool Scene::Replay() {
+  running_ = false;
+  if (snapshot_.empty() || !RestoreSnapshot()) return false;
+  running_ = true;
+  return true;
+}
+
 bool Scene::RestoreSnapshot() {
   // The snapshot is read into a puzzle of its own, so the one in play is
   // replaced only by a complete world.

@@ -46,6 +46,12 @@ class Scene {
   bool Start();
   // Back to the snapshot. The world is replaced: pointers into it are stale.
   void Stop();
+  // Ends the run where it stands, keeping the snapshot (the solved scene
+  // stays on show behind the congratulation).
+  void Halt() { running_ = false; }
+  // Runs again from the last snapshot; false (and not running) without one.
+  // The world is replaced: pointers into it are stale.
+  bool Replay();
 
   // One tick: a running world steps; then the scene is drawn.
   void Tick(Surface& screen);

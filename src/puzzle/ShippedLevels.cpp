@@ -5,6 +5,15 @@
 #include "util/Folders.h"
 
 namespace qv {
+namespace {
+
+const std::uint32_t* gTableOverride = nullptr;
+
+}  // namespace
+
+void SetShippedLevelTableOverride(const std::uint32_t* table) {
+  gTableOverride = table;
+}
 
 bool MatchShippedLevelPath(const char* path, int* number) {
   if (path == nullptr) return false;
@@ -50,7 +59,8 @@ int LevelNumberOf(const std::string& path) {
 
 bool ShippedLevelChecksum(int n, std::uint32_t* expected) {
   if (n < 1 || n > kShippedLevelCount) return false;
-  const std::uint32_t entry = ShippedLevelTable()[n - 1];
+  const std::uint32_t* table = gTableOverride != nullptr ? gTableOverride : ShippedLevelTable();
+  const std::uint32_t entry = table[n - 1];
   if ((entry & kShippedLevelPresent) == 0) return false;
   *expected = entry;
   return true;

@@ -13,6 +13,9 @@ constexpr std::uint32_t kShippedLevelPresent = 0x10000;
 // level files (entry n - 1 for level n). Defined outside the library, in the
 // generated level-table library every game executable links.
 const std::uint32_t* ShippedLevelTable();
+// Puts another table of kShippedLevelCount entries in place of the built one
+// (tests of a data folder with levels of their own); null restores it.
+void SetShippedLevelTableOverride(const std::uint32_t* table);
 
 // Whether path names a shipped level, ProgramFolder + "Levels\Level%02d.pzl"
 // (either separator after "Levels"); its number goes to *number.

@@ -60,8 +60,8 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     const char* page;
     int closeKey;
   } cases[] = {
-      {0, "levels", kKeyChoose}, {1, "editor", -1}, {2, "options", -1}, {3, "help", kKeyEnter},
-      {4, "about", kKeyStart},   {5, nullptr, -1},  {6, "quit", -1}};
+      {0, "levels", kKeyChoose}, {1, "editor", -1},   {2, "options", -1}, {3, "help", kKeyEnter},
+      {4, "about", kKeyStart},   {5, "tutorial", -1}, {6, "quit", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MenuLabel(c.entry));
     StartAtMenu();
@@ -71,7 +71,8 @@ TEST_F(GameTest, EveryMenuEntryLeadsToItsPageAndBack) {
     const std::string page = c.page != nullptr ? c.page : "";
     EXPECT_EQ(app_->GetLevelSelect() != nullptr, page == "levels");
     EXPECT_EQ(app_->GetEditor() != nullptr, page == "editor");
-    EXPECT_EQ(menu == nullptr, page == "levels" || page == "editor");
+    EXPECT_EQ(app_->GetTutorial() != nullptr, page == "tutorial");
+    EXPECT_EQ(menu == nullptr, page == "levels" || page == "editor" || page == "tutorial");
     EXPECT_EQ(app_->QuitRequested(), page == "quit");
     if (menu != nullptr) {
       EXPECT_EQ(menu->HelpScreen() != nullptr, page == "help");
@@ -135,8 +136,9 @@ TEST_F(GameTest, UpAndDownWrapAndTypeTheDescriptionAfresh) {
 TEST_F(GameTest, ATapOutsideEveryEntryClearsTheSelection) {
   StartAtMenu();
   MainMenu& menu = *app_->GetMainMenu();
-  TapEntry(5);
-  EXPECT_EQ(menu.Selection(), 5) << "the release of a tap on Learn does nothing yet";
+  const Box learn = menu.EntryBox(5);
+  app_->OnStylus((learn.x + learn.w / 2).ToInt(), (learn.y + learn.h / 2).ToInt(), kStylusPress);
+  EXPECT_EQ(menu.Selection(), 5) << "a press selects; only the release would open the page";
   Tap(5, 5);
   EXPECT_EQ(menu.Selection(), kNoMenuEntry);
   Tick(60);

@@ -37,13 +37,24 @@ void BoardScreen::Draw() {
   UpdateButtons();
   Surface* target = BackBuffer();
   if (IsRunning()) {
-    GetWorld().StepPhysics();
-    if (target != nullptr) DrawScene(*target, GetWorld(), false, 0);
+    RunTick(target);
   } else if (target != nullptr) {
     DrawStill(*target);
+    DrawAboveScene(*target);
     DrawOverlays(*target);
   }
   Screen::Draw();
+}
+
+void BoardScreen::RunTick(Surface* target) {
+  GetWorld().StepPhysics();
+  if (target != nullptr) DrawScene(*target, GetWorld(), false, 0);
+}
+
+void BoardScreen::StillBackground(std::uint8_t* r, std::uint8_t* g, std::uint8_t* b) const {
+  *r = kEditorBackground.r;
+  *g = kEditorBackground.g;
+  *b = kEditorBackground.b;
 }
 
 // The strip stands only over the bare board: a popup or dialog hides it,
@@ -57,7 +68,9 @@ void BoardScreen::UpdateButtons() {
 }
 
 void BoardScreen::DrawStill(Surface& target) {
-  target.Clear(kEditorBackground.r, kEditorBackground.g, kEditorBackground.b);
+  std::uint8_t r = 0, g = 0, b = 0;
+  StillBackground(&r, &g, &b);
+  target.Clear(r, g, b);
   World& world = GetWorld();
   for (int i = 0; i < world.Count(); ++i) {
     if (!world.At(i)->IsRemoved()) world.At(i)->Draw(target);

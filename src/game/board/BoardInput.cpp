@@ -100,6 +100,7 @@ void BoardScreen::StartKey() {
   if (scene.IsRunning()) {
     scene.Stop();
     ForgetWorld();
+    OnRunStopped();
   } else if (scene.Start()) {
     // The run goes on from the snapshot: a world of its own.
     ForgetWorld();

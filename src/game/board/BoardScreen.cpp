@@ -71,6 +71,11 @@ void BoardScreen::Retire(std::unique_ptr<Page>& page) {
   app_.Retire(std::move(page));
 }
 
+void BoardScreen::ClosePopups() {
+  Retire(objectMenu_);
+  Retire(partsWindow_);
+}
+
 void BoardScreen::OpenObjectMenu() {
   if (HasOverlay()) return;
   const GameObject* target = Target();

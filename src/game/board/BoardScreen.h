@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "game/board/BoardCommands.h"
@@ -88,6 +89,24 @@ class BoardScreen : public Screen {
   virtual bool LoadPuzzleFile(const char* path);
   // The world was replaced: forget every pointer into the old one.
   void ForgetWorld();
+  // The object the tools act on: the held one, else the one under the cursor.
+  GameObject* Target() const;
+  // Puts the held object down for good before something else happens:
+  // returns it when it stays in the world, null when it was discarded.
+  GameObject* SettleHeld();
+  // Closes the object menu and the parts window.
+  void ClosePopups();
+  // A popup, dialog or box of the board is up and keeps input from it.
+  virtual bool HasOverlay() const;
+
+  // One tick of a run: steps the world and draws it.
+  virtual void RunTick(Surface* target);
+  // The colour the board is cleared to while nothing runs.
+  virtual void StillBackground(std::uint8_t* r, std::uint8_t* g, std::uint8_t* b) const;
+  // Drawn over the still scene, under the cursor and the held part.
+  virtual void DrawAboveScene(Surface& /*target*/) {}
+  // A run was stopped by the player and the world is back at its snapshot.
+  virtual void OnRunStopped() {}
 
  private:
   // Input.
@@ -99,19 +118,14 @@ class BoardScreen : public Screen {
   void StylusRelease(int x, int y);
   void SetCursor(int x, int y);
   void TakeGrab(const GameObject& object);
-  bool HasOverlay() const;
 
   // The held object.
   void Hold(GameObject* object);
   void PickUp(GameObject* object);
   void PlaceHeld();
-  // Puts the held object down for good before something else happens:
-  // returns it when it stays in the world, null when it was discarded.
-  GameObject* SettleHeld();
   bool AddHeldToWorld();
   void DiscardNewPart();
   void TakeNewPart(int kind);
-  GameObject* Target() const;
   void DeleteObject(GameObject* object);
   // The object is about to be deleted: no pointer of the board keeps it.
   void ForgetObject(const GameObject* object);
