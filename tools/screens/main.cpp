@@ -196,9 +196,14 @@ void TutorialPages(Walk& walk) {
   app.OnCommand(nullptr, kCommandLearn, 0, 0);
   walk.Tick(1);
   walk.Shot("tutorial");
-  app.GetTutorial()->NextPage();
-  walk.Tick(1);
-  walk.Shot("tutorial-page2");
+  // Every page as it opens, for checking that its scene and text fit.
+  for (int page = 2; page <= 16; ++page) {
+    app.GetTutorial()->NextPage();
+    walk.Tick(1);
+    char name[32];
+    std::snprintf(name, sizeof name, "tutorial-page%d", page);
+    walk.Shot(name);
+  }
 }
 
 void OtherScreenSizes(Walk& walk) {
