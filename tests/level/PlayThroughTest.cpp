@@ -26,14 +26,14 @@ class PlayThroughTest : public ::testing::Test {
     std::vector<std::uint8_t> bytes;
     EXPECT_TRUE(CompileLevel(source, &bytes, &error)) << error;
     const std::string path = files_.File(fixture + ".pzl");
-    WriteBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    test::WriteBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end()));
     std::ofstream(TickLimitPath(path)) << (ticks > 0 ? ticks : source.ticks.value_or(100)) << "\n";
     return path;
   }
   PlayThroughResult Play(const std::string& path) { return PlayThrough(path, user_.Path()); }
 
-  TempDir files_;
-  TempDir user_;
+  test::TempDir files_;
+  test::TempDir user_;
 };
 
 TEST_F(PlayThroughTest, PartsRopesAndBeltsArePutTogetherByTheStylus) {

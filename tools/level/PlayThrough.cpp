@@ -16,13 +16,13 @@
 #include "game/board/IconGrid.h"
 #include "game/board/PlayScreen.h"
 #include "game/board/TutorialScreen.h"
+#include "math/Geometry.h"
 #include "physics/GameObject.h"
 #include "physics/TiedLine.h"
 #include "physics/World.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/TaskCheck.h"
 #include "ui/GameKeys.h"
-#include "math/Geometry.h"
 #include "ui/Screen.h"
 #include "util/Folders.h"
 #include "util/MemoryStream.h"
@@ -288,7 +288,8 @@ class PlayThroughRun {
     }
     for (int turn = 0; turn <= target.GetOrientationCount(); ++turn) {
       GameObject* placed = PlacedNear(target);
-      if (placed == nullptr) return Fail("placing " + PartName(target) + ": it is not on the board");
+      if (placed == nullptr)
+        return Fail("placing " + PartName(target) + ": it is not on the board");
       if (placed->GetOrientation() == target.GetOrientation()) {
         if (!DragTo(*placed, target)) return false;
         GameObject* done = FindInGame(target);

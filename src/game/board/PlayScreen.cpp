@@ -168,8 +168,8 @@ void PlayScreen::Congratulate() {
   // Past the last level this build ships there is no next one to open.
   const bool hasNext = level < kLastLevel && LevelShips(level + 1);
   if (hasNext) {
-    congratsBox_.reset(
-        ShowMessage(this, kCongratsNextText, "Next Level", kCommandNextLevel, "Replay", kCommandReplay));
+    congratsBox_.reset(ShowMessage(this, kCongratsNextText, "Next Level", kCommandNextLevel,
+                                   "Replay", kCommandReplay));
   } else {
     congratsBox_.reset(
         ShowMessage(this, kCongratsLastText, "OK", kCommandCongratsOk, "Replay", kCommandReplay));
