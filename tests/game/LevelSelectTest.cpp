@@ -106,7 +106,7 @@ TEST_F(LevelSelectTest, SelectStartsOnlyOpenLevels) {
   EXPECT_EQ(app_->GetLevelSelect(), nullptr);
   EXPECT_EQ(app_->CurrentLevel(), 5);
   EXPECT_EQ(app_->GetFatalMessage(), nullptr);
-  EXPECT_NE(app_->GetMainMenu(), nullptr) << "there is no play screen yet";
+  EXPECT_NE(app_->GetPlayScreen(), nullptr);
 }
 
 // An empty slot sends nothing; a damaged one starts as an empty puzzle
@@ -131,6 +131,8 @@ TEST_F(LevelSelectTest, PlayerSlotsStartWhenTheirFileCanBeRead) {
     EXPECT_EQ(app_->GetLevelSelect(), nullptr);
     EXPECT_EQ(app_->CurrentLevel(), slot);
     EXPECT_EQ(app_->GetFatalMessage(), nullptr);
+    EXPECT_NE(app_->GetPlayScreen(), nullptr);
+    app_->OnCommand(nullptr, kCommandBoardExit, 0, 0);
   }
 }
 

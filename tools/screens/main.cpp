@@ -15,6 +15,9 @@
 #include "game/Progress.h"
 #include "game/SceneRenderer.h"
 #include "game/TextPages.h"
+#include "game/board/BoardCommands.h"
+#include "game/board/PlayScreen.h"
+#include "game/board/TutorialScreen.h"
 #include "gfx/PngWriter.h"
 #include "puzzle/Puzzle.h"
 #include "ui/GameKeys.h"
@@ -158,6 +161,46 @@ void TaskDialogOverScene(Walk& walk) {
   backdrop.Close();
 }
 
+// Ticks from the start until the loading screen has given way to the menu.
+constexpr int kTicksToMenu = 27;
+
+// Level 1 on the play screen: the task, the blinking goal, the open bin, and
+// its solution run to the congratulation.
+void PlayScreens(Walk& walk) {
+  GameApp& app = walk.Start();
+  walk.Tick(kTicksToMenu);
+  app.StartPuzzle(1);
+  walk.Tick(1);
+  walk.Shot("play-task");
+  walk.Key(kKeyStart);  // the task dialog's Ok
+  walk.Tick(12);
+  walk.Shot("play-blinking");
+  walk.Tap(120, 20);
+  walk.Tick(1);
+  walk.Shot("play-bin");
+  walk.Key(kKeyChoose);
+  // The file holds the finished solution: put it all back and run it.
+  app.GetScene().Load(PuzzlePath(1).Text());
+  app.GetScene().SetLevelNumber(1);
+  walk.Key(kKeyStart);
+  for (int tick = 0; tick < 5000 && app.GetPlayScreen()->CongratsBox() == nullptr; ++tick) {
+    walk.Tick(1);
+  }
+  walk.Tick(1);
+  walk.Shot("play-congratulation");
+}
+
+void TutorialPages(Walk& walk) {
+  GameApp& app = walk.Start();
+  walk.Tick(kTicksToMenu);
+  app.OnCommand(nullptr, kCommandLearn, 0, 0);
+  walk.Tick(1);
+  walk.Shot("tutorial");
+  app.GetTutorial()->NextPage();
+  walk.Tick(1);
+  walk.Shot("tutorial-page2");
+}
+
 void OtherScreenSizes(Walk& walk) {
   walk.Start(176, 208);
   walk.Tick(60);
@@ -239,6 +282,8 @@ int main(int argc, char** argv) {
   qv::TextPages(walk);
   qv::LevelSelection(walk);
   qv::TaskDialogOverScene(walk);
+  qv::PlayScreens(walk);
+  qv::TutorialPages(walk);
   qv::OtherScreenSizes(walk);
   qv::FatalMessages(walk, out);
   walk.End();
