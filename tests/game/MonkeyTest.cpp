@@ -116,10 +116,11 @@ TEST_F(MonkeyTest, RandomHandsThroughTheWholeGame) {
       StartAtMenu();
     }
   }
-  std::printf("monkey seed %llu, %ld ticks: level selection %d, play %d, editor %d, tutorial %d "
-              "ticks; %d restarts\n",
-              static_cast<unsigned long long>(seed), ticks, visits.levelSelect, visits.play,
-              visits.editor, visits.tutorial, visits.quits);
+  std::printf(
+      "monkey seed %llu, %ld ticks: level selection %d, play %d, editor %d, tutorial %d "
+      "ticks; %d restarts\n",
+      static_cast<unsigned long long>(seed), ticks, visits.levelSelect, visits.play, visits.editor,
+      visits.tutorial, visits.quits);
   EXPECT_EQ(fatal, 0);
   EXPECT_GT(visits.play, 0);
   EXPECT_GT(visits.editor, 0);

@@ -15,6 +15,7 @@
 #include "game/board/BoardCommands.h"
 #include "game/board/IconGrid.h"
 #include "game/board/PlayScreen.h"
+#include "game/board/ToolPopups.h"
 #include "game/board/TutorialScreen.h"
 #include "math/Geometry.h"
 #include "physics/GameObject.h"
@@ -395,6 +396,12 @@ class PlayThroughRun {
   bool RunToTheEnd() {
     GameApp& app = player_.App();
     if (board_->Held() != nullptr) return Fail("a part is still held before the start");
+    for (int kind = 0; kind < kKindCount; ++kind) {
+      if (board_->GetBin().counts[kind] != 0) {
+        return Fail("the bin still counts " + std::to_string(board_->GetBin().counts[kind]) +
+                    " of kind " + std::to_string(kind) + " with the solution laid out");
+      }
+    }
     player_.Tap(Middle(board_->Buttons().StartButton().GetRect()));
     if (!board_->IsRunning()) return Fail("\"Start puzzle\" does not start the run");
     // A tutorial page only has to meet its task in time.
