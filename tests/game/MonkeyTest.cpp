@@ -11,8 +11,16 @@
 #include "game/Options.h"
 #include "game/OptionsFile.h"
 #include "game/Progress.h"
+#include "game/TextPages.h"
+#include "game/board/BoardButtons.h"
+#include "game/board/BoardScreen.h"
+#include "game/board/IconGrid.h"
+#include "game/board/PlayScreen.h"
+#include "game/board/TutorialScreen.h"
 #include "puzzle/Puzzle.h"
 #include "support/RecordingSound.h"
+#include "ui/MessageBox.h"
+#include "ui/PushButton.h"
 
 namespace qv::test {
 namespace {
@@ -42,13 +50,16 @@ class Dice {
 // Which pages the monkey reached, so a run that never leaves the menu does
 // not pass for one that went through the game.
 struct Visits {
-  int levelSelect = 0, play = 0, editor = 0, tutorial = 0, quits = 0;
+  int options = 0, levelSelect = 0, play = 0, editor = 0, tutorial = 0, quits = 0;
 };
 
 class MonkeyTest : public GameTest {
  protected:
-  // One random thing a player's hands do: a key, a tap or a drag.
+  // One random thing a player's hands do: now and then aimed at a control of
+  // the page that is up, so the run gets through menus and out of the board
+  // instead of scribbling on one page; else a key, a tap or a drag anywhere.
   void Act(Dice& dice) {
+    if (dice.Below(10) < 3 && Aim(dice)) return;
     const int what = dice.Below(10);
     if (what < 4) {
       const int key = dice.Below(kGameKeyCount);
@@ -70,7 +81,58 @@ class MonkeyTest : public GameTest {
     app_->OnStylus(tx, ty, kStylusRelease);
   }
 
+  void TapMiddle(const Box& box) {
+    const int x = (box.x + box.w / 2).ToInt(), y = (box.y + box.h / 2).ToInt();
+    app_->OnStylus(x, y, kStylusPress);
+    app_->OnStylus(x, y, kStylusRelease);
+  }
+  void TapIcon(Dice& dice, const IconGrid& popup) {
+    if (popup.ItemCount() > 0) TapMiddle(popup.IconBox(dice.Below(popup.ItemCount())));
+  }
+  void PressKey(int key) {
+    app_->OnKey(key, true);
+    app_->OnKey(key, false);
+  }
+  BoardScreen* Board() const {
+    if (app_->GetTutorial() != nullptr) return app_->GetTutorial();
+    if (app_->GetPlayScreen() != nullptr) return app_->GetPlayScreen();
+    return app_->GetEditor();
+  }
+  bool Aim(Dice& dice) {
+    if (app_->GetLevelSelect() != nullptr) {
+      const int keys[] = {kKeyUp, kKeyDown, kKeyEnter, kKeyEnter};
+      PressKey(keys[dice.Below(4)]);
+      return true;
+    }
+    if (TaskDialog* task = app_->GetTaskDialog()) {
+      TapMiddle(task->OkButton().GetRect());
+      return true;
+    }
+    if (BoardScreen* board = Board()) {
+      if (MessageBox* box = board->ExitBox()) {
+        TapMiddle(dice.Below(2) == 0 ? box->YesButton().GetRect() : box->NoButton().GetRect());
+      } else if (board->ObjectMenuPopup() != nullptr) {
+        TapIcon(dice, *board->ObjectMenuPopup());
+      } else if (board->PartsWindowPopup() != nullptr) {
+        TapIcon(dice, *board->PartsWindowPopup());
+      } else if (dice.Below(2) == 0) {
+        TapMiddle(board->Buttons().MenuButton().GetRect());
+      } else {
+        TapMiddle(board->Buttons().StartButton().GetRect());
+      }
+      return true;
+    }
+    MainMenu* menu = app_->GetMainMenu();
+    if (menu == nullptr || menu->AboutScreen() != nullptr || menu->HelpScreen() != nullptr ||
+        menu->OptionsScreen() != nullptr) {
+      return false;
+    }
+    TapMiddle(menu->EntryBox(dice.Below(kMenuEntryCount)));
+    return true;
+  }
+
   void Note(Visits& v) const {
+    v.options += app_->GetMainMenu() != nullptr && app_->GetMainMenu()->OptionsScreen() != nullptr;
     v.levelSelect += app_->GetLevelSelect() != nullptr;
     v.play += app_->GetPlayScreen() != nullptr;
     v.editor += app_->GetEditor() != nullptr;
@@ -117,11 +179,13 @@ TEST_F(MonkeyTest, RandomHandsThroughTheWholeGame) {
     }
   }
   std::printf(
-      "monkey seed %llu, %ld ticks: level selection %d, play %d, editor %d, tutorial %d "
-      "ticks; %d restarts\n",
-      static_cast<unsigned long long>(seed), ticks, visits.levelSelect, visits.play, visits.editor,
-      visits.tutorial, visits.quits);
+      "monkey seed %llu, %ld ticks: options %d, level selection %d, play %d, editor %d, "
+      "tutorial %d ticks; %d restarts\n",
+      static_cast<unsigned long long>(seed), ticks, visits.options, visits.levelSelect, visits.play,
+      visits.editor, visits.tutorial, visits.quits);
   EXPECT_EQ(fatal, 0);
+  EXPECT_GT(visits.options, 0);
+  EXPECT_GT(visits.levelSelect, 0);
   EXPECT_GT(visits.play, 0);
   EXPECT_GT(visits.editor, 0);
   EXPECT_GT(visits.tutorial, 0);
