@@ -127,7 +127,10 @@ class MonkeyTest : public GameTest {
         menu->OptionsScreen() != nullptr) {
       return false;
     }
-    TapMiddle(menu->EntryBox(dice.Below(kMenuEntryCount)));
+    // Play (the first entry) is aimed at more often: its levels are a page
+    // away, behind the level selection, where the other entries open at once.
+    const int entry = dice.Below(kMenuEntryCount + 3);
+    TapMiddle(menu->EntryBox(entry < kMenuEntryCount ? entry : 0));
     return true;
   }
 
