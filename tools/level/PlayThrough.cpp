@@ -24,6 +24,8 @@
 #include "puzzle/Puzzle.h"
 #include "puzzle/TaskCheck.h"
 #include "ui/GameKeys.h"
+#include "ui/MessageBox.h"
+#include "ui/PushButton.h"
 #include "ui/Screen.h"
 #include "util/Folders.h"
 #include "util/MemoryStream.h"
@@ -394,7 +396,6 @@ class PlayThroughRun {
   }
 
   bool RunToTheEnd() {
-    GameApp& app = player_.App();
     if (board_->Held() != nullptr) return Fail("a part is still held before the start");
     for (int kind = 0; kind < kKindCount; ++kind) {
       if (board_->GetBin().counts[kind] != 0) {
@@ -405,20 +406,39 @@ class PlayThroughRun {
     player_.Tap(Middle(board_->Buttons().StartButton().GetRect()));
     if (!board_->IsRunning()) return Fail("\"Start puzzle\" does not start the run");
     // A tutorial page only has to meet its task in time.
-    const int limit = input_.limit + (input_.tutorial ? 0 : kSolveDelay + 1);
-    result_.limit = limit;
-    for (int tick = 1; tick <= limit; ++tick) {
+    result_.limit = input_.limit + (input_.tutorial ? 0 : kSolveDelay + 1);
+    if (!WaitForTheEnd(&result_.ticks)) {
+      return Fail(input_.tutorial ? "the task is not met within the tick limit"
+                                  : "no congratulation within the tick limit plus 61");
+    }
+    return input_.tutorial || Replay();
+  }
+
+  // Replay runs the same solution from the same start, so it is
+  // congratulated at the same tick.
+  bool Replay() {
+    MessageBox* box = board_->CongratsBox();
+    player_.Tap(Middle(box->NoButton().GetRect()));
+    if (board_->CongratsBox() != nullptr || !board_->IsRunning()) {
+      return Fail("the congratulation's Replay does not run the puzzle again");
+    }
+    if (!WaitForTheEnd(&result_.replayTicks) || result_.replayTicks != result_.ticks) {
+      return Fail("Replay is not congratulated at tick " + std::to_string(result_.ticks));
+    }
+    return true;
+  }
+
+  bool WaitForTheEnd(int* ticks) {
+    GameApp& app = player_.App();
+    for (int tick = 1; tick <= result_.limit; ++tick) {
       player_.Tick();
       if (input_.tutorial ? IsTaskSolved(GameWorld()) : board_->CongratsBox() != nullptr) {
-        result_.ticks = tick;
+        *ticks = tick;
         return true;
       }
-      if (app.GetPlayScreen() != board_ && app.GetTutorial() != board_) {
-        return Fail("the play screen closed during the run");
-      }
+      if (app.GetPlayScreen() != board_ && app.GetTutorial() != board_) return false;
     }
-    return Fail(input_.tutorial ? "the task is not met within the tick limit"
-                                : "no congratulation within the tick limit plus 61");
+    return false;
   }
 
   const LevelInput& input_;

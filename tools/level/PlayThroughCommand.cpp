@@ -43,8 +43,9 @@ int RunPlayThrough(const Args& argsIn) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (r.ok) {
-      std::printf("ok   %s: %d parts (%d ties) placed, done at tick %d of %d, %.2f s\n",
-                  path.c_str(), r.parts, r.ties, r.ticks, r.limit, seconds);
+      std::printf("ok   %s: %d parts (%d ties) placed, done at tick %d of %d%s, %.2f s\n",
+                  path.c_str(), r.parts, r.ties, r.ticks, r.limit,
+                  r.replayTicks > 0 ? ", and again on Replay" : "", seconds);
     } else {
       ++failed;
       std::printf("FAIL %s: %s\n", path.c_str(), r.failure.c_str());
