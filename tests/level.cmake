@@ -34,3 +34,16 @@ if(NOT QV_SANITIZE)
     set_tests_properties(LevelTool.Probe.${name} PROPERTIES LABELS probe)
   endforeach()
 endif()
+# Every shipped level and tutorial page played through the game itself with
+# the stylus, one test each: the player's proof that it can be solved through
+# the game's own input. It takes a fraction of a second, so sanitizer builds
+# run it too.
+file(GLOB QV_PLAYED_PUZZLES CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/content/levels/Level[0-9][0-9].txt"
+     "${PROJECT_SOURCE_DIR}/content/tutorial/tutor[0-9][0-9].txt")
+foreach(src ${QV_PLAYED_PUZZLES})
+  get_filename_component(name "${src}" NAME_WE)
+  add_test(NAME LevelTool.PlayThrough.${name}
+    COMMAND quirkvale-level playthrough "${QV_BIN_DIR}/Levels/${name}.pzl")
+  set_tests_properties(LevelTool.PlayThrough.${name} PROPERTIES LABELS playthrough)
+endforeach()

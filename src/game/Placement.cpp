@@ -59,7 +59,7 @@ std::vector<Candidate> WorldHooks(const World& world) {
 // its square, in reach of the anchor (when there is one) and outside the
 // squares of every other hook the click acts on.
 bool HasCursorSpot(const Candidate& target, const std::vector<const Candidate*>& active,
-                   const Pixel* anchor, int reach, const BoardArea& area) {
+                   const Pixel* anchor, int reach, const BoardArea& area, Pixel* spot) {
   for (int y = target.at.y - kHookGrip; y <= target.at.y + kHookGrip; ++y) {
     for (int x = target.at.x - kHookGrip; x <= target.at.x + kHookGrip; ++x) {
       if (x < 0 || y < 0 || x >= area.width || y >= area.height) continue;
@@ -69,7 +69,10 @@ bool HasCursorSpot(const Candidate& target, const std::vector<const Candidate*>&
       for (const Candidate* other : active) {
         if (!(other->hook == target.hook) && InGrip(cursor, other->at)) alone = false;
       }
-      if (alone) return true;
+      if (alone) {
+        *spot = cursor;
+        return true;
+      }
     }
   }
   return false;
@@ -91,8 +94,9 @@ std::vector<HookChoice> Choices(const World& world, const Pixel* anchor, int rea
   }
   std::vector<HookChoice> choices;
   for (const Candidate* c : active) {
-    if (HasCursorSpot(*c, active, anchor, reach, area)) {
-      choices.push_back(HookChoice{c->hook, finishes(*c)});
+    Pixel spot;
+    if (HasCursorSpot(*c, active, anchor, reach, area, &spot)) {
+      choices.push_back(HookChoice{c->hook, finishes(*c), spot.x, spot.y});
     }
   }
   return choices;

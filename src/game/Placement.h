@@ -53,6 +53,9 @@ int HookMode(const HookRef& hook);
 struct HookChoice {
   HookRef hook;
   bool finishes = false;
+  // A cursor spot that takes this hook and no other, in pixels.
+  int spotX = 0;
+  int spotY = 0;
 };
 
 // The hooks of the world that the next click of the rope step takes on a

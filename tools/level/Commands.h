@@ -18,6 +18,7 @@ int RunTable(const Args& args);
 int RunView(const Args& args);
 int RunProbe(const Args& args);
 int RunReport(const Args& args);
+int RunPlayThrough(const Args& args);
 
 // "--name VALUE" anywhere in args: removed, its value in *value.
 bool TakeOption(Args* args, const std::string& name, std::string* value);

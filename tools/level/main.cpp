@@ -33,6 +33,8 @@ const CommandEntry kCommands[] = {
      "    probe --arrangement SEED --write OUT.pzl FILE  a random arrangement as a file"},
     {"report", qv::level::RunReport,
      "report OUT_DIR [--jobs N] [--shortcuts K] [--seed S] [FILES]  an HTML page of the levels"},
+    {"playthrough", qv::level::RunPlayThrough,
+     "playthrough [FILES]          play each puzzle through the game with the stylus"},
 #endif
     {"table", qv::level::RunTable,
      "table OUT.cpp [FILES]        generate the shipped-level checksums"},

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/Placement.h"
 #include "game/board/BoardCommands.h"
 #include "gfx/Surface.h"
 #include "math/Fixed.h"
@@ -20,10 +21,6 @@ class Rope;
 class UserPuzzleDialog;
 class World;
 struct PartsBin;
-
-// Reach of a rope and of a belt from its last end to the next hook, in pixels.
-constexpr int kRopeReach = 400;
-constexpr int kBeltReach = 75;
 
 // The page on which a puzzle is built and run. The player moves a cursor with
 // the arrows or the stylus, carries parts with Enter or by dragging, ties
