@@ -10,3 +10,8 @@ add_test(NAME Game.WindowUnderXvfb
          COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/window_smoke.sh"
                  $<TARGET_FILE:quirkvale_game>)
 set_tests_properties(Game.WindowUnderXvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 60)
+# The display lost under the running game: what the player set is on disk.
+add_test(NAME Game.LostDisplayKeepsOptions
+         COMMAND "${CMAKE_CURRENT_LIST_DIR}/scripts/game_lost_display.sh"
+                 $<TARGET_FILE:quirkvale_game>)
+set_tests_properties(Game.LostDisplayKeepsOptions PROPERTIES RUN_SERIAL TRUE TIMEOUT 60)

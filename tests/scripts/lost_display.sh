@@ -3,8 +3,7 @@
 # library then ends the program itself (exit 1, "X connection ... broken"),
 # skipping the normal shutdown, so whatever the program keeps only for its
 # exit is lost. Settings therefore go to disk when they change: the viewer's
-# volume here (Up and Down), the game's options and progress once it runs
-# here instead (see the marked spot below).
+# volume here (Up and Down); game_lost_display.sh does the same for the game.
 # Usage: lost_display.sh VIEWER LEVEL
 set -u
 viewer="$1"
@@ -63,9 +62,5 @@ size=$(stat -c %s "$work/data/quirkvale/global.opt")
 [ "$(volume)" = 70 ] || fail "global.opt lost the last setting (volume $(volume))"
 leftovers=$(find "$work/data/quirkvale" -name '*.tmp-*')
 [ -z "$leftovers" ] || fail "half-written files left behind: $leftovers"
-
-# When the game lands, run it here the same way: change an option on the
-# options page and win a level, kill the display, and check that global.opt
-# holds the option and the progress.
 
 echo "lost_display: the viewer died with its display (exit $rc); global.opt kept the last setting"

@@ -1,0 +1,65 @@
+#!/bin/sh
+# The game loses its display: a setting changed on the options page is on
+# disk before the X server goes away, because Apply writes global.opt at once
+# (progress is written the moment it rises, the same way). The X library ends
+# the program itself, skipping the normal shutdown.
+# Usage: game_lost_display.sh GAME
+set -u
+game="$1"
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "game_lost_display: $tool is not installed" >&2
+    exit 1
+  fi
+done
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+work=$(mktemp -d)
+pid=""
+# Unquoted: a finished program's empty pid drops out of the list.
+trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+display=":$(( ($$ % 400) + 600 ))"
+Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+fail() {
+  echo "game_lost_display: $*" >&2
+  cat "$work/out.log" >&2
+  exit 1
+}
+# The sound switch of global.opt (offset 10, little-endian 16 bits).
+sound() { od -An -tu2 -j10 -N2 "$work/data/quirkvale/global.opt" 2>/dev/null | tr -d ' '; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
+
+# --scale 1: the window's pixels are the game's, so the clicks below are
+# the game's own coordinates.
+XDG_DATA_HOME="$work/data" "$game" --scale 1 >"$work/out.log" 2>&1 &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirkvale Game$' | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+sleep 2  # the loading screen
+click 70 201   # Options in the main menu
+click 88 44    # the sound switch: ON to OFF
+click 40 297   # Apply
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  [ "$(sound)" = 0 ] && break
+  sleep 0.2
+done
+[ "$(sound)" = 0 ] || fail "Apply did not write the sound switch (file says '$(sound)')"
+
+kill -KILL "$xvfb"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game outlived its display by 5 s"
+wait "$pid"
+rc=$?
+pid=""
+[ "$rc" != 0 ] || fail "the game ended with 0: the display was not lost as expected"
+[ "$(stat -c %s "$work/data/quirkvale/global.opt")" = 36 ] || fail "global.opt is not 36 bytes"
+[ "$(sound)" = 0 ] || fail "global.opt lost the last setting"
+leftovers=$(find "$work/data/quirkvale" -name '*.tmp-*')
+[ -z "$leftovers" ] || fail "half-written files left behind: $leftovers"
+echo "game_lost_display: the game died with its display (exit $rc); global.opt kept the setting"
