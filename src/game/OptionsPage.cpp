@@ -56,13 +56,6 @@ void DrawWhite(const Font& font, int x, int y, const char* text) {
     font.DrawText(*target, x, y, text, 255, 255, 255, kTextShadowed, 255, nullptr);
 }
 
-std::unique_ptr<PushButton> MakeButton(Screen* page, int id, const char* label) {
-  auto button = std::make_unique<PushButton>(page);
-  button->SetId(id);
-  button->SetText(label);
-  return button;
-}
-
 }  // namespace
 
 const char* KeyName(std::uint32_t virtualKey) {

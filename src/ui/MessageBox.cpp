@@ -17,13 +17,6 @@ void ScreenSize(int* w, int* h) {
   *h = buffer != nullptr ? buffer->Height() : kScreenHeight;
 }
 
-std::unique_ptr<PushButton> MakeButton(Screen* box, int id, const char* label) {
-  auto button = std::make_unique<PushButton>(box);
-  button->SetId(id);
-  button->SetText(label);
-  return button;
-}
-
 }  // namespace
 
 int LineCount(const char* text) {

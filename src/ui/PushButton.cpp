@@ -100,4 +100,11 @@ void PushButton::Draw() {
   if (pressed_ && repeat_) Send(nullptr, kCommandButtonDown, id_, 0);
 }
 
+std::unique_ptr<PushButton> MakeButton(Screen* parent, int id, const char* label) {
+  auto button = std::make_unique<PushButton>(parent);
+  button->SetId(id);
+  button->SetText(label);
+  return button;
+}
+
 }  // namespace qv

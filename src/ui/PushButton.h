@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "ui/Screen.h"
 #include "util/ByteString.h"
 
@@ -18,6 +20,9 @@ class PushButton;
 // Height of a text button, and the width that fits its label (big font).
 int ButtonHeight();
 int ButtonWidth(const PushButton& button);
+
+// A new text button with its id and label, owned by the caller.
+std::unique_ptr<PushButton> MakeButton(Screen* parent, int id, const char* label);
 
 // A text or arrow button. Dialogs use id 1 for confirming and 2 for
 // cancelling.

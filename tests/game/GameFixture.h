@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameApp.h"
+#include "game/Hands.h"
 #include "game/MainMenu.h"
 #include "gfx/Surface.h"
 #include "support/TempDir.h"
@@ -86,20 +87,9 @@ class GameTest : public ::testing::Test {
   void Tick(int count = 1) {
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) app_->Tick();
   }
-  void Press(int key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      app_->OnKey(key, true);
-      app_->OnKey(key, false);
-    }
-  }
-  void Tap(int x, int y) {
-    app_->OnStylus(x, y, kStylusPress);
-    app_->OnStylus(x, y, kStylusRelease);
-  }
-  void TapEntry(int entry) {
-    const Box box = app_->GetMainMenu()->EntryBox(entry);
-    Tap((box.x + box.w / 2).ToInt(), (box.y + box.h / 2).ToInt());
-  }
+  void Press(int key, int times = 1) { PressKey(*app_, key, times); }
+  void Tap(int x, int y) { TapAt(*app_, x, y); }
+  void TapEntry(int entry) { TapMenuEntry(*app_, entry); }
   // Chooses a menu entry with the keys from the first one.
   void ChooseEntry(int entry) {
     Press(kKeyDown, entry);

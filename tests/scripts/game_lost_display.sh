@@ -6,28 +6,9 @@
 # Usage: game_lost_display.sh GAME
 set -u
 game="$1"
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "game_lost_display: $tool is not installed" >&2
-    exit 1
-  fi
-done
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
-work=$(mktemp -d)
-pid=""
-# Unquoted: a finished program's empty pid drops out of the list.
-trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-display=":$(( ($$ % 400) + 600 ))"
-Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-fail() {
-  echo "game_lost_display: $*" >&2
-  cat "$work/out.log" >&2
-  exit 1
-}
+name=game_lost_display
+display_base=600
+. "$(dirname "$0")/xvfb_session.sh"
 # The sound switch of global.opt (offset 10, little-endian 16 bits).
 sound() { od -An -tu2 -j10 -N2 "$work/data/quirkvale/global.opt" 2>/dev/null | tr -d ' '; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }

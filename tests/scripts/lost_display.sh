@@ -8,28 +8,9 @@
 set -u
 viewer="$1"
 level="$2"
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "lost_display: $tool is not installed" >&2
-    exit 1
-  fi
-done
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
-work=$(mktemp -d)
-pid=""
-# Unquoted: a finished program's empty pid drops out of the list.
-trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-display=":$(( ($$ % 400) + 500 ))"
-Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-fail() {
-  echo "lost_display: $*" >&2
-  cat "$work/out.log" >&2
-  exit 1
-}
+name=lost_display
+display_base=500
+. "$(dirname "$0")/xvfb_session.sh"
 # The volume field of global.opt (offset 24, little-endian 32 bits).
 volume() { od -An -tu4 -j24 -N4 "$work/data/quirkvale/global.opt" 2>/dev/null | tr -d ' '; }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/GameApp.h"
+#include "game/Hands.h"
 #include "game/board/BoardButtons.h"
 #include "game/board/BoardCommands.h"
 #include "game/board/BoardGeometry.h"
@@ -46,21 +47,9 @@ class Walk {
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) app_->Tick();
   }
-  void Key(int key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      app_->OnKey(key, true);
-      app_->OnKey(key, false);
-    }
-  }
-  void Tap(int x, int y) {
-    app_->OnStylus(x, y, kStylusPress);
-    app_->OnStylus(x, y, kStylusRelease);
-  }
-  void Drag(int x0, int y0, int x1, int y1) {
-    app_->OnStylus(x0, y0, kStylusPress);
-    app_->OnStylus(x1, y1, kStylusMove);
-    app_->OnStylus(x1, y1, kStylusRelease);
-  }
+  void Key(int key, int times = 1) { PressKey(*app_, key, times); }
+  void Tap(int x, int y) { TapAt(*app_, x, y); }
+  void Drag(int x0, int y0, int x1, int y1) { DragFromTo(*app_, x0, y0, x1, y1); }
   void Hover(int x, int y) { app_->OnStylus(x, y, kStylusMove); }
   bool TapItem(IconGrid* popup, int command) {
     for (int i = 0; popup != nullptr && i < popup->ItemCount(); ++i) {

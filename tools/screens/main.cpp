@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/GameApp.h"
+#include "game/Hands.h"
 #include "game/LevelSelectDialog.h"
 #include "game/MainMenu.h"
 #include "game/OptionsFile.h"
@@ -60,21 +61,9 @@ class Walk {
   void Tick(int count) {
     for (int i = 0; i < count; ++i) app_->Tick();
   }
-  void Key(int key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      app_->OnKey(key, true);
-      app_->OnKey(key, false);
-    }
-  }
-  void Tap(int x, int y) {
-    app_->OnStylus(x, y, kStylusPress);
-    app_->OnStylus(x, y, kStylusRelease);
-  }
-  // The menu entry's middle, where a tap hits it.
-  void TapEntry(int entry) {
-    const Box box = app_->GetMainMenu()->EntryBox(entry);
-    Tap((box.x + box.w / 2).ToInt(), (box.y + box.h / 2).ToInt());
-  }
+  void Key(int key, int times = 1) { PressKey(*app_, key, times); }
+  void Tap(int x, int y) { TapAt(*app_, x, y); }
+  void TapEntry(int entry) { TapMenuEntry(*app_, entry); }
 
   bool Shot(const char* name) {
     const Surface* back = app_->BackBufferSurface();

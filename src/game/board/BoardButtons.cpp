@@ -9,13 +9,6 @@ namespace {
 
 constexpr int kInset = 2;
 
-std::unique_ptr<PushButton> MakeButton(Screen* parent, int id, const char* label) {
-  auto button = std::make_unique<PushButton>(parent);
-  button->SetId(id);
-  button->SetText(label);
-  return button;
-}
-
 }  // namespace
 
 BoardButtons::BoardButtons(Screen* board, int width, int height) : Screen(board) {

@@ -135,6 +135,7 @@ class BoardScreen : public Screen {
   void TieStep();
   void RopeStep(Rope& rope);
   void BeltStep(LoopRope& belt);
+  bool NextTieHook(bool finished, GameObject** object, int* hook);
   void FinishTie();
   bool TieIsOpen() const;
   bool TieInReach() const;

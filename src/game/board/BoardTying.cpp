@@ -30,36 +30,34 @@ void BoardScreen::TieStep() {
 // rope starts at a tie point, passes over pulleys and ends at the tie point
 // of another object than the one it started from.
 void BoardScreen::RopeStep(Rope& rope) {
-  if (rope.LastEndIsTie()) {
-    if (newPart_) {
-      FinishTie();
-    } else {
-      held_ = nullptr;
-    }
-    return;
-  }
-  if (TieIsOpen() && !TieInReach()) return;
   GameObject* object = nullptr;
   int hook = 0;
-  if (!FindHookUnderCursor(&object, &hook)) return;
+  if (!NextTieHook(rope.LastEndIsTie(), &object, &hook)) return;
   const bool finishes = rope.EndCount() > 0 && HookMode(*object, hook) == kRopeModeTie;
   if (rope.AddEnd(object, hook) && finishes) FinishTie();
 }
 
 void BoardScreen::BeltStep(LoopRope& belt) {
-  if (belt.IsComplete()) {
+  GameObject* object = nullptr;
+  int hook = 0;
+  if (!NextTieHook(belt.IsComplete(), &object, &hook)) return;
+  if (belt.AddEnd(object, hook) && belt.IsComplete()) FinishTie();
+}
+
+// What the rope and belt steps share: a finished line is let go (a new one
+// goes into the world first); an open one takes the hook under the cursor
+// when it is within reach.
+bool BoardScreen::NextTieHook(bool finished, GameObject** object, int* hook) {
+  if (finished) {
     if (newPart_) {
       FinishTie();
     } else {
       held_ = nullptr;
     }
-    return;
+    return false;
   }
-  if (TieIsOpen() && !TieInReach()) return;
-  GameObject* object = nullptr;
-  int hook = 0;
-  if (!FindHookUnderCursor(&object, &hook)) return;
-  if (belt.AddEnd(object, hook) && belt.IsComplete()) FinishTie();
+  if (TieIsOpen() && !TieInReach()) return false;
+  return FindHookUnderCursor(object, hook);
 }
 
 void BoardScreen::FinishTie() {

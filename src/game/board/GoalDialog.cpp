@@ -7,17 +7,6 @@
 #include "util/ByteString.h"
 
 namespace qv {
-namespace {
-
-std::unique_ptr<PushButton> MakeButton(Screen* parent, int id, const char* label) {
-  auto button = std::make_unique<PushButton>(parent);
-  button->SetId(id);
-  button->SetText(label);
-  return button;
-}
-
-}  // namespace
-
 void LayOutListDialog(Dialog& dialog, ListBox& list, PushButton& first, PushButton& cancel, int x,
                       int y, int w, int h) {
   dialog.Screen::SetRect(x, y, w, h);

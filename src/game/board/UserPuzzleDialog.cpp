@@ -9,13 +9,6 @@
 namespace qv {
 namespace {
 
-std::unique_ptr<PushButton> MakeButton(Screen* parent, int id, const char* label) {
-  auto button = std::make_unique<PushButton>(parent);
-  button->SetId(id);
-  button->SetText(label);
-  return button;
-}
-
 bool ValidSlot(int slot) {
   return slot >= 0 && slot < kUserSlotCount;
 }
