@@ -19,6 +19,7 @@ int RunView(const Args& args);
 int RunProbe(const Args& args);
 int RunReport(const Args& args);
 int RunPlayThrough(const Args& args);
+int RunCoverage(const Args& args);
 
 // "--name VALUE" anywhere in args: removed, its value in *value.
 bool TakeOption(Args* args, const std::string& name, std::string* value);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Commands.h"
+#include "Coverage.h"
 #include "LevelSource.h"
 #include "Probe.h"
 #include "ReportPictures.h"
@@ -64,6 +65,7 @@ struct LevelPage {
   std::string name;
   LevelPictures pictures;
   ProbeResult probe;
+  LevelContents contents;
   std::string error;
 };
 
@@ -134,20 +136,39 @@ void WriteLevel(std::ostream& out, const LevelPage& page) {
   out << "</section>\n";
 }
 
-void WriteCoverage(std::ostream& out, const std::vector<LevelPage>& pages) {
-  out << "<section><h2>Part coverage</h2>\n<table><tr><th>part</th><th>levels with it in the "
-         "scene</th><th>levels with it in the bin</th></tr>\n";
-  for (int k = 0; k < kKindCount; ++k) {
-    if (KindName(k) == nullptr) continue;
-    int scene = 0, bin = 0;
-    for (const LevelPage& p : pages) {
-      scene += p.pictures.sceneCounts[k] > 0 ? 1 : 0;
-      bin += p.pictures.binCounts[k] > 0 ? 1 : 0;
-    }
-    out << "<tr><td>" << Icon(k) << Html(KindLabel(k)) << "</td><td>" << scene << "</td><td>" << bin
-        << "</td></tr>\n";
+std::string LevelLinks(const std::vector<LevelPage>& pages, const std::vector<int>& at) {
+  std::string s;
+  for (int i : at) {
+    const std::string& n = pages[static_cast<std::size_t>(i)].name;
+    s += "<a href=\"#" + Html(n) + "\">" + Html(n) + "</a> ";
   }
-  out << "</table></section>\n";
+  return s.empty() ? "&mdash;" : s;
+}
+
+void WriteCoverage(std::ostream& out, const std::vector<LevelPage>& pages) {
+  std::vector<LevelContents> levels;
+  for (const LevelPage& p : pages) levels.push_back(p.contents);
+  const std::vector<KindCoverage> table = TallyCoverage(levels);
+  out << "<section><h2>Part coverage</h2>\n<p>Rules: every placeable kind in the scene of at "
+         "least "
+      << kCoverageSceneLevels << " levels and in the bin of at least " << kCoverageBinLevels
+      << "; every goal a part offers the task of at least one level.</p>\n"
+         "<table><tr><th>part</th><th>levels with it in the scene</th><th>levels with it in "
+         "the bin</th><th>goals and the levels whose task they are</th></tr>\n";
+  for (const KindCoverage& c : table) {
+    out << "<tr><td>" << Icon(c.kind) << Html(KindLabel(c.kind)) << "</td><td>"
+        << c.sceneLevels.size() << "</td><td>" << c.binLevels.size() << "</td><td>";
+    for (std::size_t g = 0; g < c.goalLevels.size(); ++g) {
+      out << Html(GoalName(c.kind, static_cast<int>(g))) << ": "
+          << LevelLinks(pages, c.goalLevels[g]) << "<br>";
+    }
+    out << "</td></tr>\n";
+  }
+  out << "</table>\n";
+  const std::vector<std::string> problems = CoverageProblems(table);
+  out << (problems.empty() ? "<p class=\"ok\">Every coverage rule holds.</p>" : "<ul>");
+  for (const std::string& p : problems) out << "<li class=\"fail\">" << Html(p) << "</li>";
+  out << (problems.empty() ? "" : "</ul>") << "</section>\n";
 }
 
 bool WritePage(const std::string& dir, const std::vector<LevelPage>& pages,
@@ -196,6 +217,8 @@ int RunReport(const Args& argsIn) {
                            &page.pictures, &page.error)) {
       page.error = r.name + ": " + page.error;
     }
+    std::string error;
+    ReadContents(files[static_cast<std::size_t>(i)], &page.contents, &error);
   };
   ProbeFiles(files, options, jobs, each);
   for (int k = 0; k < kKindCount; ++k)

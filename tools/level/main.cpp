@@ -35,6 +35,8 @@ const CommandEntry kCommands[] = {
      "report OUT_DIR [--jobs N] [--shortcuts K] [--seed S] [FILES]  an HTML page of the levels"},
     {"playthrough", qv::level::RunPlayThrough,
      "playthrough [FILES]          play each puzzle through the game with the stylus"},
+    {"coverage", qv::level::RunCoverage,
+     "coverage [FILES]             kinds and goals the levels use; fails when a rule breaks"},
 #endif
     {"table", qv::level::RunTable,
      "table OUT.cpp [FILES]        generate the shipped-level checksums"},
