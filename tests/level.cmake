@@ -47,3 +47,7 @@ foreach(src ${QV_PLAYED_PUZZLES})
     COMMAND quirkvale-level playthrough "${QV_BIN_DIR}/Levels/${name}.pzl")
   set_tests_properties(LevelTool.PlayThrough.${name} PROPERTIES LABELS playthrough)
 endforeach()
+# A player's way through the game: the shipped levels in one game, each next
+# one opened by the previous one's "Next Level", the finale ending with "OK".
+add_test(NAME LevelTool.Campaign COMMAND quirkvale-level playthrough --campaign)
+set_tests_properties(LevelTool.Campaign PROPERTIES LABELS playthrough)

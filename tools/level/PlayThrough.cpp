@@ -9,7 +9,9 @@
 #include "Commands.h"
 #include "Probe.h"
 #include "game/GameApp.h"
+#include "game/Options.h"
 #include "game/Placement.h"
+#include "game/Progress.h"
 #include "game/TextPages.h"
 #include "game/board/BoardButtons.h"
 #include "game/board/BoardCommands.h"
@@ -69,9 +71,11 @@ class Player {
 
   GameApp& App() { return *app_; }
   bool Init() {
+    if (started_) return true;
     if (!app_->Init(kScreenWidth, kScreenHeight)) return false;
     Tick(kTicksToMenu);
-    return app_->GetMainMenu() != nullptr;
+    started_ = app_->GetMainMenu() != nullptr;
+    return started_;
   }
   void Tick(int count = 1) {
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) app_->Tick();
@@ -99,12 +103,20 @@ class Player {
 
  private:
   std::unique_ptr<GameApp> app_;
+  bool started_ = false;
 };
 
 class PlayThroughRun {
  public:
-  PlayThroughRun(const LevelInput& input, std::string path, PlayThroughResult* result)
-      : input_(input), path_(std::move(path)), result_(*result) {}
+  // fromNextLevel: the level is reached by the previous level's
+  // congratulation instead of being started from the level selection.
+  PlayThroughRun(const LevelInput& input, std::string path, Player& player, bool fromNextLevel,
+                 PlayThroughResult* result)
+      : input_(input),
+        path_(std::move(path)),
+        result_(*result),
+        player_(player),
+        fromNextLevel_(fromNextLevel) {}
 
   bool Run() {
     if (!LoadSolution() || !player_.Init()) return Fail("the game does not start");
@@ -154,7 +166,9 @@ class PlayThroughRun {
       if (tutorial->Page() != number - 1) return Fail("the next arrow does not reach the page");
       board_ = tutorial;
     } else {
-      if (input_.shipped && input_.levelNumber > 0) {
+      if (fromNextLevel_) {
+        if (!TapNextLevel()) return false;
+      } else if (input_.shipped && input_.levelNumber > 0) {
         app.StartPuzzle(input_.levelNumber);
       } else {
         app.StartPuzzleFile(kOpenedFileNumber, path_.c_str());
@@ -167,6 +181,20 @@ class PlayThroughRun {
       player_.Tap(Middle(task->OkButton().GetRect()));
       player_.Tick();
       if (app.GetTaskDialog() != nullptr) return Fail("the task dialog's Ok does not close it");
+    }
+    return true;
+  }
+
+  bool TapNextLevel() {
+    GameApp& app = player_.App();
+    const PlayScreen* previous = app.GetPlayScreen();
+    MessageBox* box = previous != nullptr ? previous->CongratsBox() : nullptr;
+    if (box == nullptr || std::string(box->YesButton().Label()) != "Next Level") {
+      return Fail("the previous level's congratulation offers no \"Next Level\"");
+    }
+    player_.Tap(Middle(box->YesButton().GetRect()));
+    if (app.CurrentLevel() != input_.levelNumber) {
+      return Fail("\"Next Level\" opens level " + std::to_string(app.CurrentLevel()));
     }
     return true;
   }
@@ -447,7 +475,8 @@ class PlayThroughRun {
   std::unique_ptr<Puzzle> solution_;
   std::vector<GameObject*> freeParts_;
   std::vector<const GameObject*> settled_;
-  Player player_;
+  Player& player_;
+  bool fromNextLevel_ = false;
   PlayScreen* board_ = nullptr;
 };
 
@@ -463,11 +492,52 @@ PlayThroughResult PlayThrough(const std::string& path, const std::string& userFo
   }
   SetUserFolderOverride(userFolder.c_str());
   {
-    PlayThroughRun run(input, GamePath(path), &result);
+    Player player;
+    PlayThroughRun run(input, GamePath(path), player, false, &result);
     result.ok = run.Run();
   }
   SetUserFolderOverride("");
   return result;
+}
+
+std::vector<PlayThroughResult> PlayThroughCampaign(const std::vector<std::string>& paths,
+                                                   const std::string& userFolder) {
+  std::vector<PlayThroughResult> results;
+  SetUserFolderOverride(userFolder.c_str());
+  {
+    Player player;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      PlayThroughResult& result = results.emplace_back();
+      LevelInput input;
+      if (!ReadLevelInput(paths[i], &input, &result.failure)) break;
+      PlayThroughRun run(input, GamePath(paths[i]), player, i > 0, &result);
+      result.ok = run.Run();
+      const Options& options = player.App().GetOptions();
+      if (result.ok && input.levelNumber < kLastLevel && options.highestLevel < input.levelNumber) {
+        result.ok = false;
+        result.failure = "solving it does not raise the progress";
+      }
+      if (!result.ok) break;
+    }
+    // The last level has nothing to go on to: "OK" returns to the menu.
+    const PlayScreen* last = player.App().GetPlayScreen();
+    MessageBox* box = last != nullptr ? last->CongratsBox() : nullptr;
+    if (!results.empty() && results.back().ok) {
+      if (box == nullptr || std::string(box->YesButton().Label()) != "OK") {
+        results.back().ok = false;
+        results.back().failure = "the last level's congratulation offers no \"OK\"";
+      } else {
+        player.Tap(Middle(box->YesButton().GetRect()));
+        player.Tick();
+        if (player.App().GetMainMenu() == nullptr) {
+          results.back().ok = false;
+          results.back().failure = "\"OK\" after the last level does not return to the menu";
+        }
+      }
+    }
+  }
+  SetUserFolderOverride("");
+  return results;
 }
 
 }  // namespace qv::level

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace qv::level {
 
@@ -21,5 +22,14 @@ struct PlayThroughResult {
 // congratulates); then Replay must be congratulated at the same tick. The
 // application keeps its files in userFolder.
 PlayThroughResult PlayThrough(const std::string& path, const std::string& userFolder);
+
+// Plays the levels in the order given in one application, as a player going
+// through the game: the first from the level selection's command, each next
+// one from the previous one's congratulation ("Next Level"), whose progress
+// must have risen; the last one's congratulation must offer "OK", which
+// returns to the main menu. Stops at the first level that fails; one result
+// per level tried.
+std::vector<PlayThroughResult> PlayThroughCampaign(const std::vector<std::string>& paths,
+                                                   const std::string& userFolder);
 
 }  // namespace qv::level
