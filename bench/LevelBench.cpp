@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "game/TaskRun.h"
+#include "physics/World.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/ShippedLevels.h"
 #include "util/FileStream.h"
@@ -14,7 +14,7 @@ namespace qv {
 namespace {
 
 // Ticks per second of each shipped level's solution, run as the level probe
-// runs it: from the loaded file to its tick limit, drawn into one pixel.
+// runs it: from the loaded file to its tick limit, undrawn.
 void BM_ShippedLevel(benchmark::State& state, const std::string& path, int limit) {
   // One copy stays loaded so the parts' pictures are not reloaded each run.
   auto keep = std::make_unique<Puzzle>();
@@ -22,12 +22,11 @@ void BM_ShippedLevel(benchmark::State& state, const std::string& path, int limit
     state.SkipWithError("the level does not load");
     return;
   }
-  UnseenScreen screen;
   std::int64_t ticks = 0;
   for (auto _ : state) {
     auto puzzle = std::make_unique<Puzzle>();
     puzzle->LoadPuzzle(path.c_str());
-    for (int t = 0; t < limit; ++t) puzzle->GetWorld().StepWorld(screen.Get());
+    for (int t = 0; t < limit; ++t) puzzle->GetWorld().StepPhysics();
     ticks += limit;
     benchmark::ClobberMemory();
   }

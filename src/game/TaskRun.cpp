@@ -5,9 +5,9 @@
 
 namespace qv {
 
-int TicksToSolve(World& world, Surface& screen, int limit) {
+int TicksToSolve(World& world, int limit) {
   for (int tick = 1; tick <= limit; ++tick) {
-    world.StepWorld(screen);
+    world.StepPhysics();
     if (IsTaskSolved(world)) return tick;
   }
   return 0;

@@ -27,6 +27,8 @@ World::World()
       savedVelocities_(kWorldCapacity),
       velocitySums_(kWorldCapacity),
       contactCounts_(kWorldCapacity, 0),
+      collidable_(kWorldCapacity, 0),
+      static_(kWorldCapacity, 0),
       kicks_(kWorldCapacity) {}
 
 World::~World() {
@@ -191,14 +193,18 @@ bool World::InContact(int i, int j) const {
 
 void World::DetectContacts() {
   std::fill(contacts_.begin(), contacts_.end(), 0);
+  // Detection changes no object, so each one's flags hold for the whole pass.
+  for (int i = 0; i < count_; ++i) {
+    collidable_[i] = objects_[i]->IsCollidable() ? 1 : 0;
+    static_[i] = objects_[i]->IsStatic() ? 1 : 0;
+  }
   Vec2 point;
   for (int i = 0; i < count_; ++i) {
+    if (collidable_[i] == 0) continue;
     GameObject& a = *objects_[i];
-    if (!a.IsCollidable()) continue;
     for (int j = i + 1; j < count_; ++j) {
+      if (collidable_[j] == 0 || (static_[i] != 0 && static_[j] != 0)) continue;
       GameObject& b = *objects_[j];
-      if (!b.IsCollidable()) continue;
-      if (a.IsStatic() && b.IsStatic()) continue;
       if (BoxesOverlap(a, b) && FindContactPoint(a, b, &point)) {
         Contact(i, j) = 1;
         Contact(j, i) = 1;
@@ -227,7 +233,7 @@ void World::ResolveContacts() {
       // remaining pairs are not solved.
       if (!a.IsCollidable()) break;
       GameObject& b = *objects_[j];
-      if (!b.IsCollidable() || Contact(i, j) == 0) continue;
+      if (Contact(i, j) == 0 || !b.IsCollidable()) continue;
       if (!FindContactPoint(a, b, &point)) continue;
       a.SetVelocity(savedVelocities_[i]);
       b.SetVelocity(savedVelocities_[j]);

@@ -102,6 +102,10 @@ class World {
   std::vector<Vec2> savedVelocities_;
   std::vector<Vec2> velocitySums_;
   std::vector<int> contactCounts_;
+  // What each object was at the start of a detection pass, read once per
+  // object instead of once per pair.
+  std::vector<std::uint8_t> collidable_;
+  std::vector<std::uint8_t> static_;
   // Lever kicks received during the collision pass, added after averaging.
   std::vector<Vec2> kicks_;
   bool resolving_ = false;

@@ -29,18 +29,24 @@ std::vector<std::string> ShippedLevelPaths() {
   return paths;
 }
 
-std::vector<std::uint64_t> Hashes(World& world, Surface& screen, int ticks) {
+// Hashes of each tick, stepped and drawn as the play screen does, or only
+// stepped as a task run does (screen null).
+std::vector<std::uint64_t> Hashes(World& world, Surface* screen, int ticks) {
   std::vector<std::uint64_t> hashes;
   for (int t = 0; t < ticks; ++t) {
-    world.StepWorld(screen);
+    if (screen != nullptr) {
+      world.StepWorld(*screen);
+    } else {
+      world.StepPhysics();
+    }
     hashes.push_back(StateHash(world));
   }
   return hashes;
 }
 
-// The probe runs thousands of arrangements into a one-pixel surface; the
-// simulation must not notice.
-TEST(TaskRunTest, AnUnseenRunMatchesARunOnTheScreenTickForTick) {
+// The probe runs thousands of arrangements without drawing them; every
+// shipped level must go exactly as on the screen.
+TEST(TaskRunTest, AnUndrawnRunMatchesARunOnTheScreenTickForTick) {
   const std::vector<std::string> levels = ShippedLevelPaths();
   ASSERT_FALSE(levels.empty());
   constexpr int kTicks = 400;
@@ -51,10 +57,9 @@ TEST(TaskRunTest, AnUnseenRunMatchesARunOnTheScreenTickForTick) {
     std::vector<std::uint64_t> expected;
     {
       ScreenBuffer screen;
-      expected = Hashes(seen->GetWorld(), screen.Get(), kTicks);
+      expected = Hashes(seen->GetWorld(), &screen.Get(), kTicks);
     }
-    UnseenScreen pixel;
-    EXPECT_EQ(Hashes(unseen->GetWorld(), pixel.Get(), kTicks), expected) << path;
+    EXPECT_EQ(Hashes(unseen->GetWorld(), nullptr, kTicks), expected) << path;
   }
 }
 
@@ -63,13 +68,12 @@ TEST(TaskRunTest, ARunStopsAtTheTickTheTaskIsMet) {
   ASSERT_FALSE(levels.empty());
   auto puzzle = std::make_unique<Puzzle>();
   ASSERT_TRUE(puzzle->LoadPuzzle(levels.front().c_str()));
-  UnseenScreen pixel;
-  const int solved = TicksToSolve(puzzle->GetWorld(), pixel.Get(), 1000);
+  const int solved = TicksToSolve(puzzle->GetWorld(), 1000);
   ASSERT_GT(solved, 0);
   // Loaded again, the tick before is not yet enough.
   ASSERT_TRUE(puzzle->LoadPuzzle(levels.front().c_str()));
-  EXPECT_EQ(TicksToSolve(puzzle->GetWorld(), pixel.Get(), solved - 1), 0);
-  EXPECT_EQ(TicksToSolve(puzzle->GetWorld(), pixel.Get(), 1), 1);
+  EXPECT_EQ(TicksToSolve(puzzle->GetWorld(), solved - 1), 0);
+  EXPECT_EQ(TicksToSolve(puzzle->GetWorld(), 1), 1);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "TickLimit.h"
 #include "game/TaskRun.h"
 #include "parts/ObjectFactory.h"
-#include "physics/LoopRope.h"
-#include "physics/Rope.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/ShippedLevels.h"
 #include "puzzle/TaskCheck.h"
@@ -35,23 +33,6 @@ bool LoadBytes(const std::vector<std::uint8_t>& bytes, Puzzle& puzzle) {
   return puzzle.LoadFrom(in);
 }
 
-void ReleaseEndsOn(RopeEndList& ends, const GameObject* gone) {
-  for (int i = 0; i < ends.Count(); ++i) {
-    if (ends.At(i)->object == gone) ends.At(i)->object = nullptr;
-  }
-}
-
-// Takes one object out as the bin would: ropes and belts let go of it.
-void TakeOut(World& world, int index) {
-  const GameObject* gone = world.At(index);
-  for (int i = 0; i < world.Count(); ++i) {
-    GameObject* o = world.At(i);
-    if (o->GetKind() == kKindRope) ReleaseEndsOn(static_cast<Rope*>(o)->Ends(), gone);
-    if (o->GetKind() == kKindLoopRope) ReleaseEndsOn(static_cast<LoopRope*>(o)->Ends(), gone);
-  }
-  world.RemoveAt(index);
-}
-
 class Runner {
  public:
   explicit Runner(int limit) : limit_(limit) {}
@@ -65,10 +46,9 @@ class Runner {
     std::string error;
     return LoadSource(source, *puzzle, &error) ? Run(*puzzle) : 0;
   }
-  int Run(Puzzle& puzzle) { return TicksToSolve(puzzle.GetWorld(), screen_.Get(), limit_); }
+  int Run(Puzzle& puzzle) { return TicksToSolve(puzzle.GetWorld(), limit_); }
 
  private:
-  UnseenScreen screen_;
   int limit_;
 };
 
@@ -89,7 +69,7 @@ void ProbeNeeds(const LevelInput& input, const LevelModel& model, Runner& run, P
     f.decoy = IsDecoy(input, f.record);
     auto without = std::make_unique<Puzzle>();
     if (LoadBytes(input.bytes, *without)) {
-      TakeOut(without->GetWorld(), f.record);
+      without->GetWorld().RemoveAt(f.record);  // ropes and belts let go of it
       f.unneededTick = run.Run(*without);
       f.needed = f.unneededTick == 0;
     }

@@ -10,7 +10,6 @@
 #include "TickLimit.h"
 #include "Workers.h"
 #include "game/TaskRun.h"
-#include "gfx/ScreenBuffer.h"
 #include "puzzle/Puzzle.h"
 #include "util/AtomicFile.h"
 #include "util/FileStream.h"
@@ -72,13 +71,12 @@ int WriteArrangement(const std::string& path, std::uint64_t seed, const std::str
     std::fprintf(stderr, "%s: cannot write\n", out.c_str());
     return 1;
   }
-  ScreenBuffer screen;
   auto puzzle = std::make_unique<Puzzle>();
   if (!puzzle->LoadPuzzle(out.c_str())) {
     std::fprintf(stderr, "%s: does not load\n", out.c_str());
     return 1;
   }
-  const int tick = TicksToSolve(puzzle->GetWorld(), screen.Get(), input.limit);
+  const int tick = TicksToSolve(puzzle->GetWorld(), input.limit);
   if (tick > 0) {
     std::printf("%s: arrangement %llu of %s solves at tick %d\n", out.c_str(),
                 static_cast<unsigned long long>(seed), input.name.c_str(), tick);
