@@ -6,33 +6,11 @@
 # that a second start leaves the window alone.
 # Usage: window_smoke.sh PROGRAM [ARGUMENTS...]
 set -u
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "window_smoke: $tool is not installed" >&2
-    exit 1
-  fi
-done
-# The system's display libraries keep a few allocations past exit (seen in
-# D-Bus under the asan build); our own code's leaks are checked by the
-# headless tests, so leak checking is off for these window runs only.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
+name=window_smoke
+display_base=100
+. "$(dirname "$0")/xvfb_session.sh"
 # A fraction of a second, with room for the sanitizer builds.
 limit_ms=700
-work=$(mktemp -d)
-pid=""
-# Unquoted: a finished program's empty pid drops out of the list.
-trap 'for p in $pid $xvfb; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-display=":$(( ($$ % 400) + 100 ))"
-Xvfb "$display" -screen 0 640x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-fail() {
-  echo "window_smoke: $*" >&2
-  cat "$work/out.log" >&2
-  exit 1
-}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 start() {
