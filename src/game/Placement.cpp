@@ -15,24 +15,16 @@ struct Pixel {
 };
 
 bool HookPixel(const HookRef& h, Pixel* out) {
-  Vec2 p;
-  if (h.object == nullptr || !h.object->GetHookPoint(h.hook, &p)) return false;
-  *out = Pixel{WorldToPixel(p.x), WorldToPixel(p.y)};
-  return true;
+  return HookPixel(h, &out->x, &out->y);
 }
 
 bool InGrip(Pixel cursor, Pixel hook) {
-  return std::abs(cursor.x - hook.x) <= kHookGrip && std::abs(cursor.y - hook.y) <= kHookGrip;
+  return OnHook(cursor.x, cursor.y, hook.x, hook.y);
 }
 
-// The band from the last end to the cursor: the board compares the distance
-// through a double square root converted to Fixed.
+// The band from the last end to the cursor.
 bool InReach(Pixel from, Pixel cursor, int reach) {
-  const int dx = cursor.x - from.x;
-  const int dy = cursor.y - from.y;
-  if (std::abs(dx) > reach || std::abs(dy) > reach) return false;
-  const double d = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  return Fixed(d) <= Fixed(reach);
+  return WithinReach(cursor.x - from.x, cursor.y - from.y, reach);
 }
 
 struct Candidate {
@@ -155,6 +147,28 @@ const GameObject* FindOverlap(const World& world, const GameObject& part) {
     }
   }
   return nullptr;
+}
+
+bool HookPixel(const GameObject& object, int hook, int* x, int* y) {
+  Vec2 p;
+  if (!object.GetHookPoint(hook, &p)) return false;
+  *x = WorldToPixel(p.x);
+  *y = WorldToPixel(p.y);
+  return true;
+}
+
+bool HookPixel(const HookRef& hook, int* x, int* y) {
+  return hook.object != nullptr && HookPixel(*hook.object, hook.hook, x, y);
+}
+
+bool OnHook(int x, int y, int hookX, int hookY) {
+  return std::abs(x - hookX) <= kHookGrip && std::abs(y - hookY) <= kHookGrip;
+}
+
+bool WithinReach(int dx, int dy, int reach) {
+  if (std::abs(dx) > reach || std::abs(dy) > reach) return false;
+  const double d = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+  return Fixed(d) <= Fixed(reach);
 }
 
 int HookMode(const HookRef& hook) {

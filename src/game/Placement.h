@@ -47,6 +47,15 @@ struct HookRef {
 // How the hook holds an end (kRopeMode...), learned as the board does: by
 // offering a scratch end. kRopeModeNone for a hook that refuses.
 int HookMode(const HookRef& hook);
+// The hook's point on the screen, in pixels; false when the object has no
+// such hook.
+bool HookPixel(const GameObject& object, int hook, int* x, int* y);
+bool HookPixel(const HookRef& hook, int* x, int* y);
+// Whether a cursor pixel lies in the square around a hook's pixel.
+bool OnHook(int x, int y, int hookX, int hookY);
+// Whether a cursor this far from the last end's hook is within reach: the
+// board compares the distance through a double square root converted to Fixed.
+bool WithinReach(int dx, int dy, int reach);
 
 // A hook a click can take next, and whether that click finishes the rope or
 // belt.

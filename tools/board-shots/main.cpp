@@ -11,6 +11,7 @@
 
 #include "game/GameApp.h"
 #include "game/Hands.h"
+#include "game/Placement.h"
 #include "game/board/BoardButtons.h"
 #include "game/board/BoardCommands.h"
 #include "game/board/BoardGeometry.h"

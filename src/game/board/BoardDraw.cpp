@@ -1,4 +1,5 @@
 #include "game/GameApp.h"
+#include "game/Placement.h"
 #include "game/SceneRenderer.h"
 #include "game/board/BoardButtons.h"
 #include "game/board/BoardGeometry.h"
@@ -115,11 +116,11 @@ void BoardScreen::DrawTieOverlay(Surface& target) {
     GameObject* object = world.At(i);
     if (object == held_ || object->IsRemoved()) continue;
     for (int hook = 0; hook < object->GetHookCount(); ++hook) {
-      const int mode = HookMode(*object, hook);
+      const int mode = HookMode(HookRef{object, hook});
       const bool shown =
           belt ? mode == kRopeModeWheel : mode != kRopeModeNone && mode != kRopeModeWheel;
       int hx = 0, hy = 0;
-      if (!shown || !HookPixel(*object, hook, &hx, &hy)) continue;
+      if (!shown || !HookPixel(HookRef{object, hook}, &hx, &hy)) continue;
       const Colour c = OnHook(cursorX_, cursorY_, hx, hy) ? kHookUnderCursor : kHook;
       target.DrawRect(hx - 4, hy - 4, 8, 8, c.r, c.g, c.b);
     }
@@ -129,7 +130,7 @@ void BoardScreen::DrawTieOverlay(Surface& target) {
   const RopeEnd* last = line.End(line.EndCount() - 1);
   int lx = 0, ly = 0;
   if (open && last != nullptr && last->object != nullptr &&
-      HookPixel(*last->object, last->hook, &lx, &ly)) {
+      HookPixel(HookRef{last->object, last->hook}, &lx, &ly)) {
     GameObject* object = nullptr;
     int hook = 0;
     const bool inReach = TieInReach();

@@ -1,4 +1,5 @@
 #include "game/GameApp.h"
+#include "game/Placement.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardScreen.h"
 #include "physics/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The mode the end's own object gives its hook now, as the game asks it.
 int EndMode(const RopeEnd& end) {
-  return end.object != nullptr ? HookMode(*end.object, end.hook) : kRopeModeNone;
+  return end.object != nullptr ? HookMode(HookRef{end.object, end.hook}) : kRopeModeNone;
 }
 
 bool IsBelt(const GameObject* object) {
@@ -33,7 +34,7 @@ void BoardScreen::RopeStep(Rope& rope) {
   GameObject* object = nullptr;
   int hook = 0;
   if (!NextTieHook(rope.LastEndIsTie(), &object, &hook)) return;
-  const bool finishes = rope.EndCount() > 0 && HookMode(*object, hook) == kRopeModeTie;
+  const bool finishes = rope.EndCount() > 0 && HookMode(HookRef{object, hook}) == kRopeModeTie;
   if (rope.AddEnd(object, hook) && finishes) FinishTie();
 }
 
@@ -80,7 +81,7 @@ bool BoardScreen::TieInReach() const {
   if (line == nullptr || line->EndCount() == 0) return true;
   const RopeEnd& last = *line->End(line->EndCount() - 1);
   int hx = 0, hy = 0;
-  if (last.object == nullptr || !HookPixel(*last.object, last.hook, &hx, &hy)) return false;
+  if (last.object == nullptr || !HookPixel(HookRef{last.object, last.hook}, &hx, &hy)) return false;
   return WithinReach(cursorX_ - hx, cursorY_ - hy, IsBelt(held_) ? kBeltReach : kRopeReach);
 }
 
@@ -105,8 +106,9 @@ bool BoardScreen::FindHookUnderCursor(GameObject** found, int* foundHook) const 
     if (object == held_ || object->IsRemoved()) continue;
     for (int hook = 0; hook < object->GetHookCount(); ++hook) {
       int hx = 0, hy = 0;
-      if (!HookPixel(*object, hook, &hx, &hy) || !OnHook(cursorX_, cursorY_, hx, hy)) continue;
-      if (!TieTakes(*object, hook, HookMode(*object, hook))) continue;
+      if (!HookPixel(HookRef{object, hook}, &hx, &hy) || !OnHook(cursorX_, cursorY_, hx, hy))
+        continue;
+      if (!TieTakes(*object, hook, HookMode(HookRef{object, hook}))) continue;
       *found = object;
       *foundHook = hook;
       return true;

@@ -5,6 +5,7 @@
 
 #include "game/GameApp.h"
 #include "game/GameFixture.h"
+#include "game/Placement.h"
 #include "game/board/BoardCommands.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardScreen.h"

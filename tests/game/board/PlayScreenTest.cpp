@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameFixture.h"
+#include "game/Placement.h"
 #include "game/Progress.h"
 #include "game/TextPages.h"
 #include "game/board/BoardCommands.h"
