@@ -51,3 +51,6 @@ endforeach()
 # one opened by the previous one's "Next Level", the finale ending with "OK".
 add_test(NAME LevelTool.Campaign COMMAND quirkvale-level playthrough --campaign)
 set_tests_properties(LevelTool.Campaign PROPERTIES LABELS playthrough)
+# The shipped set as a whole: levels 1 to 71 without a gap, every placeable
+# kind in enough scenes and bins, every goal a part offers some level's task.
+add_test(NAME LevelTool.Coverage COMMAND quirkvale-level coverage)
