@@ -19,6 +19,7 @@
 #include "game/board/PlayScreen.h"
 #include "game/board/ToolPopups.h"
 #include "game/board/TutorialScreen.h"
+#include "gfx/PngWriter.h"
 #include "math/Geometry.h"
 #include "physics/GameObject.h"
 #include "physics/TiedLine.h"
@@ -431,6 +432,7 @@ class PlayThroughRun {
                     " of kind " + std::to_string(kind) + " with the solution laid out");
       }
     }
+    if (!Shot("laid")) return false;
     player_.Tap(Middle(board_->Buttons().StartButton().GetRect()));
     if (!board_->IsRunning()) return Fail("\"Start puzzle\" does not start the run");
     // A tutorial page only has to meet its task in time.
@@ -439,7 +441,21 @@ class PlayThroughRun {
       return Fail(input_.tutorial ? "the task is not met within the tick limit"
                                   : "no congratulation within the tick limit plus 61");
     }
+    if (!Shot("solved")) return false;
     return input_.tutorial || Replay();
+  }
+
+  // The screen as the player sees it, drawn by one more tick (the board is
+  // either not running yet or stopped), as NAME-WHAT.png at twice the size.
+  bool Shot(const char* what) {
+    if (result_.shotsFolder.empty()) return true;
+    player_.Tick();
+    const Surface* screen = player_.App().BackBufferSurface();
+    const std::string file = result_.shotsFolder + "/" + input_.name + "-" + what + ".png";
+    if (screen == nullptr || !WritePng(*screen, file.c_str(), 2)) {
+      return Fail("cannot write " + file);
+    }
+    return true;
   }
 
   // Replay runs the same solution from the same start, so it is
@@ -482,8 +498,10 @@ class PlayThroughRun {
 
 }  // namespace
 
-PlayThroughResult PlayThrough(const std::string& path, const std::string& userFolder) {
+PlayThroughResult PlayThrough(const std::string& path, const std::string& userFolder,
+                              const std::string& shotsFolder) {
   PlayThroughResult result;
+  result.shotsFolder = shotsFolder;
   LevelInput input;
   std::string error;
   if (!ReadLevelInput(path, &input, &error)) {

@@ -12,6 +12,10 @@ struct PlayThroughResult {
   int ticks = 0;        // from Start to the congratulation (tutorials: to the task met)
   int replayTicks = 0;  // from the congratulation's Replay to the next one
   int limit = 0;
+  // Set before the run: a folder for pictures of the screen with the
+  // solution laid out and at the end (NAME-laid.png, NAME-solved.png); empty:
+  // none.
+  std::string shotsFolder;
 };
 
 // Plays a puzzle file through the real application with the stylus alone:
@@ -21,7 +25,8 @@ struct PlayThroughResult {
 // the congratulation (a tutorial page: until its task is met, since it never
 // congratulates); then Replay must be congratulated at the same tick. The
 // application keeps its files in userFolder.
-PlayThroughResult PlayThrough(const std::string& path, const std::string& userFolder);
+PlayThroughResult PlayThrough(const std::string& path, const std::string& userFolder,
+                              const std::string& shotsFolder = "");
 
 // Plays the levels in the order given in one application, as a player going
 // through the game: the first from the level selection's command, each next

@@ -13,11 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPlayThroughUsage =
-    "usage: quirkvale-level playthrough [--campaign] [FILES]\n"
+    "usage: quirkvale-level playthrough [--campaign] [--shots DIR] [FILES]\n"
     "  plays each puzzle through the game with the stylus, as its solution lays it out;\n"
     "  no files: every shipped level and tutorial page\n"
     "  --campaign: the levels one after another in one game, each next one by \"Next Level\";\n"
-    "  no files: the shipped levels from the first to the finale";
+    "  no files: the shipped levels from the first to the finale\n"
+    "  --shots DIR: pictures of the screen with the solution laid out and at the end";
 
 // The game writes its options and progress: into a folder of the run's
 // own, never the player's.
@@ -58,6 +59,8 @@ int RunCampaign(const Args& args, const std::string& user) {
 int RunPlayThrough(const Args& argsIn) {
   Args args = argsIn;
   const bool campaign = TakeFlag(&args, "--campaign");
+  std::string shots;
+  TakeOption(&args, "--shots", &shots);
   if (HasUnknownOption(args)) return Usage(kPlayThroughUsage);
   if (args.empty() && !campaign) args = ShippedFiles(true);
   const std::string user = ScratchUserFolder();
@@ -74,7 +77,7 @@ int RunPlayThrough(const Args& argsIn) {
   int failed = 0;
   for (const std::string& path : args) {
     const auto start = std::chrono::steady_clock::now();
-    const PlayThroughResult r = PlayThrough(path, user);
+    const PlayThroughResult r = PlayThrough(path, user, shots);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     PrintResult(path, r, seconds);
