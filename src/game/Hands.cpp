@@ -2,6 +2,7 @@
 
 #include "game/GameApp.h"
 #include "game/MainMenu.h"
+#include "game/board/IconGrid.h"
 #include "ui/GameKeys.h"
 
 namespace qv {
@@ -24,10 +25,22 @@ void DragFromTo(ShellClient& client, int x0, int y0, int x1, int y1) {
   client.OnStylus(x1, y1, kStylusRelease);
 }
 
+void TapMiddle(ShellClient& client, const Box& box) {
+  TapAt(client, (box.x + box.w / 2).ToInt(), (box.y + box.h / 2).ToInt());
+}
+
 void TapMenuEntry(GameApp& app, int entry) {
   if (app.GetMainMenu() == nullptr) return;
-  const Box box = app.GetMainMenu()->EntryBox(entry);
-  TapAt(app, (box.x + box.w / 2).ToInt(), (box.y + box.h / 2).ToInt());
+  TapMiddle(app, app.GetMainMenu()->EntryBox(entry));
+}
+
+bool TapPopupItem(ShellClient& client, const IconGrid* popup, int command) {
+  for (int i = 0; popup != nullptr && i < popup->ItemCount(); ++i) {
+    if (popup->ItemAt(i).command != command) continue;
+    TapMiddle(client, popup->IconBox(i));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qv

@@ -9,9 +9,11 @@
 #include "game/GameApp.h"
 #include "game/Hands.h"
 #include "game/MainMenu.h"
+#include "game/Placement.h"
 #include "gfx/Surface.h"
 #include "support/TempDir.h"
 #include "ui/GameKeys.h"
+#include "ui/PushButton.h"
 #include "util/Folders.h"
 
 namespace qv::test {
@@ -90,6 +92,15 @@ class GameTest : public ::testing::Test {
   void Press(int key, int times = 1) { PressKey(*app_, key, times); }
   void Tap(int x, int y) { TapAt(*app_, x, y); }
   void TapEntry(int entry) { TapMenuEntry(*app_, entry); }
+  void TapRect(const Box& box) { TapMiddle(*app_, box); }
+  void TapButton(const PushButton& button) { TapMiddle(*app_, button.GetRect()); }
+  // Taps the icon of a popup that sends this command.
+  bool TapItem(const IconGrid* popup, int command) { return TapPopupItem(*app_, popup, command); }
+  void TapHook(const GameObject& object, int hook = 0) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(HookPixel(object, hook, &x, &y));
+    Tap(x, y);
+  }
   // Chooses a menu entry with the keys from the first one.
   void ChooseEntry(int entry) {
     Press(kKeyDown, entry);

@@ -53,12 +53,7 @@ class Walk {
   void Drag(int x0, int y0, int x1, int y1) { DragFromTo(*app_, x0, y0, x1, y1); }
   void Hover(int x, int y) { app_->OnStylus(x, y, kStylusMove); }
   bool TapItem(IconGrid* popup, int command) {
-    for (int i = 0; popup != nullptr && i < popup->ItemCount(); ++i) {
-      if (popup->ItemAt(i).command != command) continue;
-      const Box icon = popup->IconBox(i);
-      Tap((icon.x + icon.w / 2).ToInt(), (icon.y + icon.h / 2).ToInt());
-      return true;
-    }
+    if (TapPopupItem(*app_, popup, command)) return true;
     ok_ = false;
     return false;
   }

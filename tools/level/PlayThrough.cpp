@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "Probe.h"
 #include "game/GameApp.h"
+#include "game/Hands.h"
 #include "game/Options.h"
 #include "game/Placement.h"
 #include "game/Progress.h"
@@ -81,10 +82,7 @@ class Player {
   void Tick(int count = 1) {
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) app_->Tick();
   }
-  void Tap(Point p) {
-    app_->OnStylus(p.x, p.y, kStylusPress);
-    app_->OnStylus(p.x, p.y, kStylusRelease);
-  }
+  void Tap(Point p) { TapAt(*app_, p.x, p.y); }
   void Drag(Point from, Point to) {
     app_->OnStylus(from.x, from.y, kStylusPress);
     app_->OnStylus((from.x + to.x) / 2, (from.y + to.y) / 2, kStylusMove);
@@ -92,15 +90,7 @@ class Player {
     app_->OnStylus(to.x, to.y, kStylusRelease);
   }
   // Taps the icon of a popup that sends this command.
-  bool TapItem(const IconGrid* popup, int command) {
-    if (popup == nullptr) return false;
-    for (int i = 0; i < popup->ItemCount(); ++i) {
-      if (popup->ItemAt(i).command != command) continue;
-      Tap(Middle(popup->IconBox(i)));
-      return true;
-    }
-    return false;
-  }
+  bool TapItem(const IconGrid* popup, int command) { return TapPopupItem(*app_, popup, command); }
 
  private:
   std::unique_ptr<GameApp> app_;

@@ -42,10 +42,6 @@ class BoardEditorTest : public BoardTest {
   bool PixelIs(int x, int y, int r, int g, int b) const {
     return Pixel(x, y) == test::OnScreen(r, g, b);
   }
-  void TapButton(const PushButton& button) {
-    const Box r = button.GetRect();
-    Tap((r.x + r.w / 2).ToInt(), (r.y + r.h / 2).ToInt());
-  }
 };
 
 TEST_F(BoardEditorTest, CursorMovesOnePixelSevenTimesThenFiveAndNeverLeavesTheScreen) {

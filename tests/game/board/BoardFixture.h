@@ -57,17 +57,6 @@ class BoardTest : public GameTest {
     return raw;
   }
 
-  // Taps the icon of a popup that sends this command.
-  bool TapItem(IconGrid* popup, int command) {
-    if (popup == nullptr) return false;
-    for (int i = 0; i < popup->ItemCount(); ++i) {
-      if (popup->ItemAt(i).command != command) continue;
-      const Box icon = popup->IconBox(i);
-      Tap((icon.x + icon.w / 2).ToInt(), (icon.y + icon.h / 2).ToInt());
-      return true;
-    }
-    return false;
-  }
   // Taps empty board at (x, y) and takes a part of this kind from the parts
   // window; it is then held at (x, y).
   void TakePart(int kind, int x, int y) {
@@ -79,11 +68,6 @@ class BoardTest : public GameTest {
   void UseTool(int x, int y, int tool) {
     Tap(x, y);
     ASSERT_TRUE(TapItem(Board().ObjectMenuPopup(), tool));
-  }
-  void TapHook(const GameObject& object, int hook = 0) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(HookPixel(object, hook, &x, &y));
-    Tap(x, y);
   }
 
   ScopedRecordingSound sound_;

@@ -94,29 +94,10 @@ class PlayTest : public test::GameTest {
     return nullptr;
   }
 
-  bool TapItem(IconGrid* popup, int command) {
-    if (popup == nullptr) return false;
-    for (int i = 0; i < popup->ItemCount(); ++i) {
-      if (popup->ItemAt(i).command != command) continue;
-      const Box icon = popup->IconBox(i);
-      Tap((icon.x + icon.w / 2).ToInt(), (icon.y + icon.h / 2).ToInt());
-      return true;
-    }
-    return false;
-  }
   void TakePart(int kind, int x, int y) {
     Tap(x, y);
     ASSERT_TRUE(TapItem(Screen().PartsWindowPopup(), kind));
     ASSERT_NE(Screen().Held(), nullptr);
-  }
-  void TapHook(const GameObject& object, int hook = 0) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(HookPixel(object, hook, &x, &y));
-    Tap(x, y);
-  }
-  void TapButton(const PushButton& button) {
-    const Box r = button.GetRect();
-    Tap((r.x + r.w / 2).ToInt(), (r.y + r.h / 2).ToInt());
   }
 
   test::ScopedRecordingSound sound_;
@@ -419,7 +400,6 @@ TEST(OpenFileTest, AFileGivenDuringTheLoadingOpensOnceItEnds) {
 class TutorialTest : public PlayTest {
  protected:
   TutorialScreen& Tutorial() { return *app_->GetTutorial(); }
-  void TapRect(const Box& r) { Tap((r.x + r.w / 2).ToInt(), (r.y + r.h / 2).ToInt()); }
   void Learn() {
     app_->OnCommand(nullptr, kCommandLearn, 0, 0);
     ASSERT_NE(app_->GetTutorial(), nullptr);
