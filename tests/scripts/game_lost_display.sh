@@ -23,22 +23,9 @@ sleep 2  # the loading screen
 click 70 201   # Options in the main menu
 click 88 44    # the sound switch: ON to OFF
 click 40 297   # Apply
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  [ "$(sound)" = 0 ] && break
-  sleep 0.2
-done
-[ "$(sound)" = 0 ] || fail "Apply did not write the sound switch (file says '$(sound)')"
+await 0 sound || fail "Apply did not write the sound switch (file says '$(sound)')"
 
-kill -KILL "$xvfb"
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game outlived its display by 5 s"
-wait "$pid"
-rc=$?
-pid=""
-[ "$rc" != 0 ] || fail "the game ended with 0: the display was not lost as expected"
+lose_display "the game"
 [ "$(stat -c %s "$work/data/quirkvale/global.opt")" = 36 ] || fail "global.opt is not 36 bytes"
 [ "$(sound)" = 0 ] || fail "global.opt lost the last setting"
 leftovers=$(find "$work/data/quirkvale" -name '*.tmp-*')

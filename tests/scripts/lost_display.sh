@@ -21,23 +21,10 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirkvale Game$
 sleep 0.5
 # Three steps down from the first start's 100.
 xdotool mousemove --window "$window" 20 20 key Down key Down key Down
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  [ "$(volume)" = 70 ] && break
-  sleep 0.2
-done
-[ "$(volume)" = 70 ] || fail "the volume was not saved when it changed (file says '$(volume)')"
+await 70 volume || fail "the volume was not saved when it changed (file says '$(volume)')"
 
 # The display goes away without a word.
-kill -KILL "$xvfb"
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the viewer outlived its display by 5 s"
-wait "$pid"
-rc=$?
-pid=""
-[ "$rc" != 0 ] || fail "the viewer ended with 0: the display was not lost as expected"
+lose_display "the viewer"
 size=$(stat -c %s "$work/data/quirkvale/global.opt")
 [ "$size" = 36 ] || fail "global.opt is $size bytes, not 36"
 [ "$(volume)" = 70 ] || fail "global.opt lost the last setting (volume $(volume))"

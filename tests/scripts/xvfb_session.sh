@@ -29,3 +29,27 @@ fail() {
   cat "$work/out.log" >&2 2>/dev/null
   exit 1
 }
+# Waits up to 2 s for a command to print the value; false if it never does.
+await() {
+  want="$1"
+  shift
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$("$@")" = "$want" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The X server goes away without a word under the program in $pid, which
+# must end within 5 s and not with 0; its exit status is left in $rc.
+lose_display() {
+  kill -KILL "$xvfb"
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "$1 outlived its display by 5 s"
+  wait "$pid"
+  rc=$?
+  pid=""
+  [ "$rc" != 0 ] || fail "$1 ended with 0: the display was not lost as expected"
+}
