@@ -38,13 +38,6 @@ void MarkTaskObjects(World& world, Surface& screen) {
   }
 }
 
-void Count(const World& world, int counts[kKindCount]) {
-  for (int i = 0; i < world.Count(); ++i) {
-    const int kind = world.At(i)->GetKind();
-    if (kind >= 0 && kind < kKindCount) ++counts[kind];
-  }
-}
-
 bool Write(const Surface& screen, const std::string& file, std::string* error) {
   if (WritePng(screen, file.c_str(), 1)) return true;
   *error = "cannot write " + file;
@@ -75,7 +68,6 @@ bool DrawLevelPictures(const std::string& path, int limit, const std::string& pr
   if (!Write(screen.Get(), prefix + "-solved.png", error)) return false;
   scene.Stop();
   TakeFreeParts(scene.GetWorld(), out->binCounts);
-  Count(scene.GetWorld(), out->sceneCounts);
   DrawScene(screen.Get(), scene.GetWorld(), true, scene.LevelNumber());
   MarkTaskObjects(scene.GetWorld(), screen.Get());
   return Write(screen.Get(), prefix + "-start.png", error);

@@ -8,9 +8,8 @@ namespace qv::level {
 
 // What the report shows of one level besides the probe's figures.
 struct LevelPictures {
-  std::string text;                  // the puzzle text: title line, then the task
-  int binCounts[kKindCount] = {};    // the parts bin by kind
-  int sceneCounts[kKindCount] = {};  // what stays in the scene, by kind
+  std::string text;                // the puzzle text: title line, then the task
+  int binCounts[kKindCount] = {};  // the parts bin by kind
   int solvedTick = 0;
 };
 
